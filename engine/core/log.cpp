@@ -1,0 +1,161 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <deque>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::vector<std::pair<int, Log::Listener>> listeners;
+    int nextId = 1;
+    bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
+    std::deque<LogEntry> recent;
+    std::vector<std::string> history;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Info(std::string_view message, std::source_location where) { Write(LogLevel::Info, message, where); }
+void Log::Warning(std::string_view message, std::source_location where) {
+    Write(LogLevel::Warning, message, where);
+}
+void Log::Error(std::string_view message, std::source_location where) { Write(LogLevel::Error, message, where); }
+
+void Log::Write(LogLevel level, std::string_view message, std::source_location where) {
+    LogState& state = State();
+    LogEntry entry;
+    entry.level = level;
+    entry.message = std::string(message);
+    entry.file = where.file_name();
+    entry.line = where.line();
+    entry.function = where.function_name();
+
+    if (state.echo && level >= state.echoLevel) {
+        if (level == LogLevel::Info) {
+            std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), entry.message.c_str());
+        } else {
+            std::fprintf(stderr, "[%s] %s\n    at %s:%u\n", LogLevelName(level), entry.message.c_str(),
+                         entry.file.c_str(), entry.line);
+        }
+    }
+    if (level != LogLevel::Info) {
+        state.recent.push_back(entry);
+        while (state.recent.size() > kRecentCapacity) state.recent.pop_front();
+    }
+    state.history.push_back(entry.message);
+    // A listener may add or remove listeners while it runs: walk a snapshot of the ids.
+    const size_t count = state.listeners.size();
+    for (size_t i = 0; i < count && i < state.listeners.size(); ++i) {
+        Listener listener = state.listeners[i].second;
+        if (listener) listener(entry);
+    }
+}
+
+int Log::AddListener(Listener listener) {
+    LogState& state = State();
+    const int id = state.nextId++;
+    state.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    auto& listeners = State().listeners;
+    for (auto it = listeners.begin(); it != listeners.end(); ++it) {
+        if (it->first == id) {
+            listeners.erase(it);
+            return;
+        }
+    }
+}
+
+void Log::SetEcho(bool toStandardError) { State().echo = toStandardError; }
+void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
+
+std::vector<LogEntry> Log::RecentProblems() {
+    const auto& recent = State().recent;
+    return {recent.begin(), recent.end()};
+}
+
+bool Log::HistoryContains(std::string_view text) {
+    for (const std::string& message : State().history) {
+        if (message.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+void Log::ClearHistory() {
+    State().history.clear();
+    State().recent.clear();
+}
+
+LogCapture::LogCapture() {
+    listenerId = Log::AddListener([this](const LogEntry& entry) { entries.push_back(entry); });
+}
+
+LogCapture::~LogCapture() { Log::RemoveListener(listenerId); }
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (const LogEntry& entry : entries) {
+        if (entry.message.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    for (const LogEntry& entry : entries) {
+        if (entry.level == level && entry.message.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+size_t LogCapture::Count(LogLevel level) const {
+    size_t count = 0;
+    for (const LogEntry& entry : entries) count += entry.level == level ? 1 : 0;
+    return count;
+}
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{') {
+            size_t close = pattern.find('}', i + 1);
+            if (close != std::string_view::npos && close > i + 1) {
+                bool digits = true;
+                size_t index = 0;
+                for (size_t k = i + 1; k < close; ++k) {
+                    if (pattern[k] < '0' || pattern[k] > '9') {
+                        digits = false;
+                        break;
+                    }
+                    index = index * 10 + static_cast<size_t>(pattern[k] - '0');
+                }
+                if (digits && index < args.size()) {
+                    out.append(*(args.begin() + index));
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        out.push_back(pattern[i]);
+    }
+    return out;
+}
+
+}  // namespace engine
