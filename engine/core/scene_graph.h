@@ -133,6 +133,7 @@ private:
 struct ComponentHooks {
     bool update = true;
     bool lateUpdate = true;
+    bool pointer = false;  // overrides one of the pointer hooks: pointer routing stops at it
     template <typename T>
     static ComponentHooks Of();
 };
@@ -153,6 +154,8 @@ public:
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
     bool IsCreated() const { return created; }
+    // Whether this component's class overrides a pointer hook (it takes fingers that reach it).
+    bool HandlesPointer() const { return hooks.pointer; }
 
     // Lower runs earlier inside a creation batch and among first starts. Default 0.
     virtual int ExecutionPriority() const { return 0; }
@@ -217,6 +220,10 @@ ComponentHooks ComponentHooks::Of() {
     ComponentHooks h;
     h.update = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
     h.lateUpdate = !std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>;
+    using PointerHook = void (Component::*)(const PointerEventData&);
+    h.pointer = !std::is_same_v<decltype(&T::OnPointerDown), PointerHook> ||
+                !std::is_same_v<decltype(&T::OnPointerUp), PointerHook> ||
+                !std::is_same_v<decltype(&T::OnDrag), PointerHook>;
     return h;
 }
 

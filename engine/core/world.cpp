@@ -454,7 +454,7 @@ void World::ScheduleCall(Component& owner, std::string name, float delay, float 
     sc.owner = &owner;
     sc.ownerRaw = &owner;
     sc.name = std::move(name);
-    sc.delay = std::max(0.0f, delay);
+    sc.delay = std::max(0.0, static_cast<double>(delay));
     sc.period = period;
     sc.addedFrame = time.frameCount;
     sc.call = std::move(call);
@@ -500,7 +500,7 @@ void World::RunScheduledCalls() {
                 continue;
             }
             if (time.frameCount > sc.addedFrame) sc.elapsed += time.deltaTime;
-            if (static_cast<double>(sc.elapsed) < static_cast<double>(sc.delay) - kCallTolerance) continue;
+            if (sc.elapsed < sc.delay - kCallTolerance) continue;
         }
         // The call may schedule more calls (the vector may grow), so it is moved out while it runs.
         std::function<void()> call = std::move(calls[i].call);

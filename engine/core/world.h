@@ -193,9 +193,9 @@ private:
         Ref<Component> owner;
         const Component* ownerRaw = nullptr;
         std::string name;
-        float delay = 0.0f;
+        double delay = 0.0;   // seconds of game time since scheduling at which it is next due
         float period = 0.0f;  // 0 = once
-        float elapsed = 0.0f;
+        double elapsed = 0.0;  // double: a repeating call must not drift over a long day
         uint64_t addedFrame = 0;
         bool cancelled = false;
         std::function<void()> call;
@@ -308,6 +308,19 @@ T* World::FindComponent(bool includeInactive) const {
     auto all = FindComponents<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
 }
+
+// Holds a creation batch open for its scope: components added meanwhile wake up together when it
+// ends, after their fields were set (fixtures and scene code building outside a scene load).
+class CreationBatch {
+public:
+    CreationBatch() : world(World::Current()) { world.BeginCreationBatch(); }
+    ~CreationBatch() { world.EndCreationBatch(); }
+    CreationBatch(const CreationBatch&) = delete;
+    CreationBatch& operator=(const CreationBatch&) = delete;
+
+private:
+    World& world;
+};
 
 // ---------------------------------------------------------------- [SECTION] Free functions
 GameObject* CreateObject(std::string name, Transform* parent = nullptr);
