@@ -22,10 +22,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    uint32_t HandleSlot() const { return slot; }
-    uint32_t HandleGeneration() const { return generation; }
+    uint32_t HandleSlot() const { return handleSlot_; }
+    uint32_t HandleGeneration() const { return handleGeneration_; }
     // True once Destroy was asked for this object (it still exists until the end of the frame).
-    bool IsDestroyRequested() const { return destroyRequested; }
+    bool IsDestroyRequested() const { return destroyRequested_; }
 
     // Number of live objects of any kind (tests and leak checks).
     static size_t LiveCount();
@@ -34,11 +34,12 @@ public:
 
 protected:
     friend class World;
-    bool destroyRequested = false;
+    // Internals end in an underscore so that game components never shadow them by accident.
+    bool destroyRequested_ = false;
 
 private:
-    uint32_t slot = 0;
-    uint32_t generation = 0;
+    uint32_t handleSlot_ = 0;
+    uint32_t handleGeneration_ = 0;
 };
 
 template <typename T>

@@ -31,24 +31,24 @@ uint64_t gTransformVersion = 0;
 Object::Object() {
     HandleTable& t = Table();
     if (!t.freeSlots.empty()) {
-        slot = t.freeSlots.back();
+        handleSlot_ = t.freeSlots.back();
         t.freeSlots.pop_back();
     } else {
-        slot = static_cast<uint32_t>(t.entries.size());
+        handleSlot_ = static_cast<uint32_t>(t.entries.size());
         t.entries.push_back({});
     }
-    t.entries[slot].object = this;
-    generation = t.entries[slot].generation;
+    t.entries[handleSlot_].object = this;
+    handleGeneration_ = t.entries[handleSlot_].generation;
     ++t.live;
 }
 
 Object::~Object() {
     HandleTable& t = Table();
-    HandleEntry& e = t.entries[slot];
+    HandleEntry& e = t.entries[handleSlot_];
     e.object = nullptr;
     // Generation 0 means "no target" in a Ref, so it is skipped when the counter wraps.
     if (++e.generation == 0) e.generation = 1;
-    t.freeSlots.push_back(slot);
+    t.freeSlots.push_back(handleSlot_);
     --t.live;
 }
 
@@ -294,37 +294,37 @@ std::string GameObject::Path() const {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, ComponentHooks hooks) {
     Component& c = *component;
-    c.owner = this;
-    c.hooks = hooks;
+    c.owner_ = this;
+    c.hooks_ = hooks;
     components.push_back(std::move(component));
     world->OnComponentAttached(c);
 }
 
 // ---------------------------------------------------------------- Component
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
-const std::string& Component::Name() const { return owner->Name(); }
+const std::string& Component::Name() const { return owner_->Name(); }
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled && !IsDestroyRequested() && owner->ActiveInHierarchy();
+    return enabled_ && !IsDestroyRequested() && owner_->ActiveInHierarchy();
 }
 
 void Component::SetEnabled(bool value) {
-    if (enabled == value) return;
-    enabled = value;
-    owner->GetWorld().OnComponentEnabledChanged(*this);
+    if (enabled_ == value) return;
+    enabled_ = value;
+    owner_->GetWorld().OnComponentEnabledChanged(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return owner->GetWorld().Routines().Start(*this, std::move(routine));
+    return owner_->GetWorld().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { owner->GetWorld().Routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) { owner_->GetWorld().Routines().Stop(handle); }
 
-void Component::StopAllRoutines() { owner->GetWorld().Routines().StopAllOf(*this); }
+void Component::StopAllRoutines() { owner_->GetWorld().Routines().StopAllOf(*this); }
 
 void Component::Schedule(std::string name, float delaySeconds, std::function<void()> call) {
-    owner->GetWorld().ScheduleCall(*this, std::move(name), delaySeconds, 0.0f, std::move(call));
+    owner_->GetWorld().ScheduleCall(*this, std::move(name), delaySeconds, 0.0f, std::move(call));
 }
 
 void Component::ScheduleRepeating(std::string name, float delaySeconds, float periodSeconds,
@@ -333,13 +333,13 @@ void Component::ScheduleRepeating(std::string name, float delaySeconds, float pe
         Log::Error("A repeating call needs a period above 0: " + name);
         return;
     }
-    owner->GetWorld().ScheduleCall(*this, std::move(name), delaySeconds, periodSeconds, std::move(call));
+    owner_->GetWorld().ScheduleCall(*this, std::move(name), delaySeconds, periodSeconds, std::move(call));
 }
 
-void Component::CancelScheduled(std::string_view name) { owner->GetWorld().CancelCall(*this, name); }
+void Component::CancelScheduled(std::string_view name) { owner_->GetWorld().CancelCall(*this, name); }
 
-void Component::CancelAllScheduled() { owner->GetWorld().CancelAllCalls(*this); }
+void Component::CancelAllScheduled() { owner_->GetWorld().CancelAllCalls(*this); }
 
-bool Component::IsScheduled(std::string_view name) const { return owner->GetWorld().IsCallScheduled(*this, name); }
+bool Component::IsScheduled(std::string_view name) const { return owner_->GetWorld().IsCallScheduled(*this, name); }
 
 }  // namespace engine

@@ -146,16 +146,16 @@ public:
     Component() = default;
     ~Component() override = default;
 
-    GameObject& GetGameObject() const { return *owner; }
+    GameObject& GetGameObject() const { return *owner_; }
     Transform& GetTransform() const;
     const std::string& Name() const;
 
-    bool Enabled() const { return enabled; }
+    bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
-    bool IsCreated() const { return created; }
+    bool IsCreated() const { return created_; }
     // Whether this component's class overrides a pointer hook (it takes fingers that reach it).
-    bool HandlesPointer() const { return hooks.pointer; }
+    bool HandlesPointer() const { return hooks_.pointer; }
 
     // Lower runs earlier inside a creation batch and among first starts. Default 0.
     virtual int ExecutionPriority() const { return 0; }
@@ -204,15 +204,15 @@ private:
     friend class GameObject;
     friend class World;
 
-    GameObject* owner = nullptr;
-    ComponentHooks hooks;
-    bool enabled = true;
-    bool created = false;
-    bool started = false;
-    bool enabledCalled = false;  // OnEnable ran and OnDisable has not yet
-    int updateIndex = -1;
-    int lateUpdateIndex = -1;
-    uint64_t sequence = 0;  // creation order, the tie-breaker after priority
+    GameObject* owner_ = nullptr;
+    ComponentHooks hooks_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    int updateIndex_ = -1;
+    int lateUpdateIndex_ = -1;
+    uint64_t sequence_ = 0;  // creation order, the tie-breaker after priority
 };
 
 template <typename T>
@@ -347,15 +347,15 @@ T* GameObject::GetComponentInParent() const {
 
 template <typename T>
 T* Component::GetComponent() const {
-    return owner->GetComponent<T>();
+    return owner_->GetComponent<T>();
 }
 template <typename T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return owner->GetComponentInChildren<T>(includeInactive);
+    return owner_->GetComponentInChildren<T>(includeInactive);
 }
 template <typename T>
 T* Component::GetComponentInParent() const {
-    return owner->GetComponentInParent<T>();
+    return owner_->GetComponentInParent<T>();
 }
 
 }  // namespace engine

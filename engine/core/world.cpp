@@ -101,8 +101,8 @@ void World::AddRoot(GameObject& object, Scene& scene) {
 }
 
 void World::Destroy(Object* object) {
-    if (!object || object->destroyRequested) return;
-    object->destroyRequested = true;
+    if (!object || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
     destroyQueue.push_back(object);
 }
 
@@ -160,16 +160,16 @@ void World::RunCreations(size_t marker) {
             const int pa = a->ExecutionPriority();
             const int pb = b->ExecutionPriority();
             if (pa != pb) return pa < pb;
-            return a->sequence < b->sequence;
+            return a->sequence_ < b->sequence_;
         });
         creationRunning.push_back(&batch);
         for (size_t i = 0; i < batch.size(); ++i) {
             Component* c = batch[i];
-            if (!c || c->created || c->IsDestroyRequested()) continue;
-            if (!c->owner->ActiveInHierarchy() || !c->owner->scene->activated) continue;
-            c->created = true;
+            if (!c || c->created_ || c->IsDestroyRequested()) continue;
+            if (!c->owner_->ActiveInHierarchy() || !c->owner_->scene->activated) continue;
+            c->created_ = true;
             c->OnCreate();
-            if (c->enabled && !c->enabledCalled && !c->IsDestroyRequested() && c->owner->ActiveInHierarchy()) {
+            if (c->enabled_ && !c->enabledCalled_ && !c->IsDestroyRequested() && c->owner_->ActiveInHierarchy()) {
                 EnableComponent(*c);
             }
         }
@@ -178,71 +178,71 @@ void World::RunCreations(size_t marker) {
 }
 
 void World::EnableComponent(Component& c) {
-    c.enabledCalled = true;
+    c.enabledCalled_ = true;
     c.OnEnable();
-    if (!c.started) {
+    if (!c.started_) {
         pendingStart.push_back(&c);
-    } else if (c.enabledCalled) {
+    } else if (c.enabledCalled_) {
         AddToUpdateLists(c);
     }
 }
 
 void World::DisableComponent(Component& c) {
-    c.enabledCalled = false;
+    c.enabledCalled_ = false;
     RemoveFromUpdateLists(c);
     c.OnDisable();
 }
 
 void World::AddToUpdateLists(Component& c) {
-    if (c.hooks.update && c.updateIndex < 0) {
-        c.updateIndex = static_cast<int>(updateList.size());
+    if (c.hooks_.update && c.updateIndex_ < 0) {
+        c.updateIndex_ = static_cast<int>(updateList.size());
         updateList.push_back(&c);
     }
-    if (c.hooks.lateUpdate && c.lateUpdateIndex < 0) {
-        c.lateUpdateIndex = static_cast<int>(lateUpdateList.size());
+    if (c.hooks_.lateUpdate && c.lateUpdateIndex_ < 0) {
+        c.lateUpdateIndex_ = static_cast<int>(lateUpdateList.size());
         lateUpdateList.push_back(&c);
     }
 }
 
 void World::RemoveFromUpdateLists(Component& c) {
-    if (c.updateIndex >= 0) {
-        updateList[static_cast<size_t>(c.updateIndex)] = nullptr;
-        c.updateIndex = -1;
+    if (c.updateIndex_ >= 0) {
+        updateList[static_cast<size_t>(c.updateIndex_)] = nullptr;
+        c.updateIndex_ = -1;
         updateListDirty = true;
     }
-    if (c.lateUpdateIndex >= 0) {
-        lateUpdateList[static_cast<size_t>(c.lateUpdateIndex)] = nullptr;
-        c.lateUpdateIndex = -1;
+    if (c.lateUpdateIndex_ >= 0) {
+        lateUpdateList[static_cast<size_t>(c.lateUpdateIndex_)] = nullptr;
+        c.lateUpdateIndex_ = -1;
         lateUpdateListDirty = true;
     }
 }
 
 void World::OnComponentAttached(Component& c) {
-    c.sequence = ++componentSequence;
-    GameObject& owner = *c.owner;
+    c.sequence_ = ++componentSequence;
+    GameObject& owner = *c.owner_;
     if (!owner.scene || !owner.scene->activated || !owner.ActiveInHierarchy()) return;
     QueueCreation(c);
     if (creationMarkers.empty()) RunCreations(pendingCreation.size() - 1);
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
-    GameObject& owner = *c.owner;
-    if (!c.created || !owner.scene || !owner.scene->activated || !owner.ActiveInHierarchy()) return;
-    if (c.enabled && !c.enabledCalled) {
+    GameObject& owner = *c.owner_;
+    if (!c.created_ || !owner.scene || !owner.scene->activated || !owner.ActiveInHierarchy()) return;
+    if (c.enabled_ && !c.enabledCalled_) {
         EnableComponent(c);
-    } else if (!c.enabled && c.enabledCalled) {
+    } else if (!c.enabled_ && c.enabledCalled_) {
         DisableComponent(c);
     }
 }
 
 void World::WakeSubtree(GameObject& object) {
-    if (!object.activeSelf || object.destroyRequested) return;
+    if (!object.activeSelf || object.destroyRequested_) return;
     for (const auto& owned : object.components) {
         Component& c = *owned;
         if (c.IsDestroyRequested()) continue;
-        if (!c.created) {
+        if (!c.created_) {
             QueueCreation(c);
-        } else if (c.enabled && !c.enabledCalled) {
+        } else if (c.enabled_ && !c.enabledCalled_) {
             EnableComponent(c);
         }
     }
@@ -256,7 +256,7 @@ void World::SleepSubtree(GameObject& object) {
     // its descendants, of which only those with their own flag set were active.
     for (const auto& owned : object.components) {
         Component& c = *owned;
-        if (c.enabledCalled) DisableComponent(c);
+        if (c.enabledCalled_) DisableComponent(c);
     }
     const std::vector<Transform*> children = object.transform.children;
     for (Transform* child : children) {
@@ -284,14 +284,14 @@ void World::RunStarts() {
         const int pa = a->ExecutionPriority();
         const int pb = b->ExecutionPriority();
         if (pa != pb) return pa < pb;
-        return a->sequence < b->sequence;
+        return a->sequence_ < b->sequence_;
     });
     for (size_t i = 0; i < startScratch.size(); ++i) {
         Component* c = startScratch[i];
-        if (!c || c->started || !c->enabledCalled || c->IsDestroyRequested()) continue;
-        c->started = true;
+        if (!c || c->started_ || !c->enabledCalled_ || c->IsDestroyRequested()) continue;
+        c->started_ = true;
         c->OnStart();
-        if (c->enabledCalled) AddToUpdateLists(*c);
+        if (c->enabledCalled_) AddToUpdateLists(*c);
     }
     startScratch.clear();
 }
@@ -317,7 +317,7 @@ void World::CompactList(std::vector<Component*>& list, bool late) {
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c) continue;
-        (late ? c->lateUpdateIndex : c->updateIndex) = static_cast<int>(out);
+        (late ? c->lateUpdateIndex_ : c->updateIndex_) = static_cast<int>(out);
         list[out++] = c;
     }
     list.resize(out);
@@ -351,7 +351,7 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::DestroyNow(GameObject& object) {
-    object.destroyRequested = true;
+    object.destroyRequested_ = true;
     if (object.ActiveInHierarchy() && object.scene && object.scene->activated) SleepSubtree(object);
     // Destruction hooks, children before parents.
     std::vector<GameObject*> order;
@@ -367,14 +367,14 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     for (GameObject* go : order) {
-        go->destroyRequested = true;
+        go->destroyRequested_ = true;
         for (const auto& owned : go->components) {
             Component& c = *owned;
-            if (c.enabledCalled) DisableComponent(c);
+            if (c.enabledCalled_) DisableComponent(c);
             CancelAllCalls(c);
             routines.StopAllOf(c);
-            if (c.created) {
-                c.created = false;  // never twice
+            if (c.created_) {
+                c.created_ = false;  // never twice
                 c.OnDestroy();
             }
         }
@@ -423,12 +423,12 @@ void World::DeleteObject(GameObject& object) {
 }
 
 void World::DestroyComponentNow(Component& c) {
-    GameObject& owner = *c.owner;
-    if (c.enabledCalled) DisableComponent(c);
+    GameObject& owner = *c.owner_;
+    if (c.enabledCalled_) DisableComponent(c);
     CancelAllCalls(c);
     routines.StopAllOf(c);
-    if (c.created) {
-        c.created = false;
+    if (c.created_) {
+        c.created_ = false;
         c.OnDestroy();
     }
     RemoveFromUpdateLists(c);
@@ -602,7 +602,7 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool in
             while (!stack.empty()) {
                 GameObject* go = stack.back();
                 stack.pop_back();
-                if (go->destroyRequested) continue;
+                if (go->destroyRequested_) continue;
                 if (!includeInactive && !go->activeSelf) continue;
                 visit(*go);
                 const auto& kids = go->transform.children;
@@ -637,7 +637,7 @@ GameObject* World::FindByPath(std::string_view path) const {
     const std::string_view rootName = path.substr(0, slash);
     for (Scene* scene : {keptScene, activeScene}) {
         for (GameObject* root : scene->roots) {
-            if (root->destroyRequested || root->Name() != rootName) continue;
+            if (root->destroyRequested_ || root->Name() != rootName) continue;
             if (slash == std::string_view::npos) return root;
             if (Transform* t = root->transform.Find(path.substr(slash + 1))) return &t->GetGameObject();
         }
@@ -651,7 +651,7 @@ void World::SendAppPause(bool paused) {
     ForEachObject(
         [&](GameObject& go) {
             for (const auto& c : go.components) {
-                if (c->created) targets.emplace_back(c.get());
+                if (c->created_) targets.emplace_back(c.get());
             }
         },
         false);
@@ -666,7 +666,7 @@ void World::SendAppQuit() {
     ForEachObject(
         [&](GameObject& go) {
             for (const auto& c : go.components) {
-                if (c->created) targets.emplace_back(c.get());
+                if (c->created_) targets.emplace_back(c.get());
             }
         },
         false);
@@ -790,6 +790,21 @@ GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotat
     world.BeginCreationBatch();
     GameObject* root = prefab.build(parent);
     if (root) root->GetTransform().SetPositionAndRotation(position, rotation);
+    world.EndCreationBatch();
+    return root;
+}
+
+GameObject* InstantiateHidden(const Prefab& prefab, Transform* parent) {
+    if (!prefab.build) {
+        Log::Error("Instantiate of an empty template \"" + prefab.name + "\"");
+        return nullptr;
+    }
+    // The builder runs inside this batch directly (not through Instantiate, whose own batch would
+    // wake the copy at once), so the copy is hidden before anything in it wakes.
+    World& world = World::Current();
+    world.BeginCreationBatch();
+    GameObject* root = prefab.build(parent);
+    if (root) root->SetActive(false);
     world.EndCreationBatch();
     return root;
 }

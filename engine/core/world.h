@@ -337,5 +337,8 @@ struct Prefab {
 // Creates a copy of a template; its components wake up together once the whole copy is built.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+// Creates a copy that starts hidden: its components wake up (creation step) when it is first shown,
+// as copies of a hidden template do.
+GameObject* InstantiateHidden(const Prefab& prefab, Transform* parent = nullptr);
 
 }  // namespace engine

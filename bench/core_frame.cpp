@@ -1,0 +1,93 @@
+// Frame overhead of the runtime core.
+//
+//   bench_core_frame --benchmark_counters_tabular=true
+//
+// ComponentUpdate: one frame with N components that each have a per-frame step; the counter
+//   ns_per_component is the cost of visiting one component.
+// SteadyStateAllocations: a frame with 1,000 routines waiting and 1,000 tweens running; the
+//   counter allocs_per_frame counts calls of the global operator new during the measured frames
+//   (the goal is 0).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
+
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+using namespace engine;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Spinner : public Component {
+public:
+    float angle = 0.0f;
+    void OnUpdate() override { angle += Time::DeltaTime(); }
+};
+
+class Waiter : public Component {};
+
+Routine WaitLong() {
+    while (true) co_await WaitSeconds(3600.0f);
+}
+
+void ComponentUpdate(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) CreateObject("Spinner")->AddComponent<Spinner>();
+    world.Step(kFrame);
+    uint64_t frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        world.Step(kFrame);
+        ++frames;
+    }
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    state.counters["ns_per_component"] = frames ? ns / static_cast<double>(frames) / count : 0.0;
+}
+BENCHMARK(ComponentUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void SteadyStateAllocations(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* go = CreateObject("Host");
+        go->AddComponent<Waiter>()->StartRoutine(WaitLong());
+        tween::Move(go->GetTransform(), {0, 0, 100}, 3600.0f).SetEase(Ease::Linear);
+    }
+    for (int i = 0; i < 10; ++i) world.Step(kFrame);  // warm up: lists reach their size
+    uint64_t frames = 0;
+    const uint64_t before = gAllocations.load();
+    for (auto _ : state) {
+        world.Step(kFrame);
+        ++frames;
+    }
+    const uint64_t allocations = gAllocations.load() - before;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["routines"] = static_cast<double>(world.Routines().RunningCount());
+    state.counters["tweens"] = static_cast<double>(tween::ActiveCount());
+}
+BENCHMARK(SteadyStateAllocations)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,102 @@
+// Pools hand out copies first-in first-out and grow by their start count when empty.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "frame/pool.h"
+#include "kitchen/take_final_food_plate.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+Prefab PlatePrefab() {
+    return Prefab{"Plate", [](Transform* parent) {
+                      GameObject* root = CreateObject("Plate", parent);
+                      root->AddComponent<TakeFinalFoodPlate>();
+                      return root;
+                  }};
+}
+
+template <typename P>
+P* MakePool(bool spawnAtStart, int count = 5) {
+    CreationBatch batch;
+    auto* pool = CreateObject("Pool")->AddComponent<P>();
+    pool->poolObject = PlatePrefab();
+    pool->spawnAtStart = spawnAtStart;
+    pool->spawnAtStartCount = count;
+    return pool;
+}
+}  // namespace
+
+TEST(Pool, WithoutStartCopiesHoldsNoneUntilTheFirstRequestAndFourAfterIt) {
+    World world;
+    Pool* pool = MakePool<Pool>(false);
+    EXPECT_EQ(pool->Count(), 0);
+    GameObject* copy = pool->SpawnAndGetObject({1, 2, 3});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(pool->Count(), 4);
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_EQ(copy->GetTransform().Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(copy->GetTransform().Parent(), &pool->GetTransform()) << "a copy stays under the pool's parent";
+}
+
+TEST(Pool, TheSixthRequestOnAPoolOfFiveGrowsItByFive) {
+    World world;
+    Pool* pool = MakePool<Pool>(true);
+    EXPECT_EQ(pool->Count(), 5);
+    for (int i = 0; i < 5; ++i) pool->SpawnAndGetObject({});
+    EXPECT_EQ(pool->Count(), 0);
+    pool->SpawnAndGetObject({});
+    EXPECT_EQ(pool->Count(), 4);
+}
+
+TEST(Pool, GivenBackCopiesAreHandedOutInTheOrderTheyCameBack) {
+    World world;
+    Pool* pool = MakePool<Pool>(true, 2);
+    GameObject* a = pool->SpawnAndGetObject({});
+    GameObject* b = pool->SpawnAndGetObject({});
+    pool->CloseObjectAndAddList(a);
+    pool->CloseObjectAndAddList(b);
+    pool->CloseObjectAndAddList(a);  // twice: still listed once
+    EXPECT_EQ(pool->Count(), 2);
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_EQ(pool->SpawnAndGetObject({}), a);
+    EXPECT_EQ(pool->SpawnAndGetObject({}), b);
+}
+
+TEST(Pool, ASteakPlateKnowsItsPoolAndGoesBackToIt) {
+    World world;
+    SteakPool* steaks = MakePool<SteakPool>(true, 3);
+    SpagettiPool* pasta = MakePool<SpagettiPool>(true, 3);
+    GameObject* plate = steaks->SpawnAndGetObject({});
+    auto* station = plate->GetComponent<TakeFinalFoodPlate>();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->pool.Get(), steaks);
+    EXPECT_EQ(steaks->Count(), 2);
+    station->BackToPool();
+    EXPECT_EQ(steaks->Count(), 3);
+    EXPECT_EQ(pasta->Count(), 3);
+    EXPECT_FALSE(plate->ActiveSelf());
+}
+
+TEST(RemoveVFXPool, TwoEffectsOneSecondApartEachHideTwoSecondsAfterTheirOwnStart) {
+    World world;
+    RemoveVFXPool* pool = MakePool<RemoveVFXPool>(true, 2);
+    pool->Spawn({});
+    GameObject* first = nullptr;
+    for (auto& r : world.FindComponents<TakeFinalFoodPlate>()) first = &r->GetGameObject();
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 60; ++i) world.Step(kFrame);
+    pool->Spawn({});
+    EXPECT_EQ(world.FindComponents<TakeFinalFoodPlate>().size(), 2u) << "both effects show at once";
+    for (int i = 0; i < 59; ++i) world.Step(kFrame);
+    EXPECT_TRUE(first->ActiveSelf());
+    world.Step(kFrame);  // 2 s after the first start
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(world.FindComponents<TakeFinalFoodPlate>().size(), 1u);
+    for (int i = 0; i < 60; ++i) world.Step(kFrame);
+    EXPECT_EQ(world.FindComponents<TakeFinalFoodPlate>().size(), 0u);
+    EXPECT_EQ(pool->Count(), 2);
+}
