@@ -11,7 +11,8 @@ float WrapAngle360(float degrees) {
     if (a < 0.0f) a += 360.0f;
     // fmod of a tiny negative number plus 360 can round to exactly 360.
     if (a >= 360.0f) a -= 360.0f;
-    return a;
+    // -0 would read back (and be saved) as "-0".
+    return a + 0.0f;
 }
 
 float WrapAngle180(float degrees) {

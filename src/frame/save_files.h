@@ -1,0 +1,27 @@
+// The file conventions every saver follows: one JSON wrapper object per kind of saved object in
+// the persistent data directory, rewritten whole and atomically on every save.
+//
+// A missing file means nothing was saved yet (no message). An empty file logs the warning
+// "JSON is empty!"; text that is not a wrapper object, or lacks the wrapper's list, logs the error
+// "JSON deserialize unsuccesfull."; both are then treated as missing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/json.h"
+
+namespace game {
+
+// The data directory joined with a file name.
+std::string SavePath(std::string_view fileName);
+
+// Reads a wrapper whose member `listKey` must be an array (empty key: any object will do).
+// Returns nullopt for a missing, empty or undecodable file, after logging as described above.
+std::optional<engine::Json> ReadWrapper(const std::string& path, std::string_view listKey);
+
+// Writes the wrapper through the atomic writer; false (and an error logged) on failure.
+bool WriteWrapper(const std::string& path, const engine::Json& wrapper, bool indented = false);
+
+}  // namespace game
