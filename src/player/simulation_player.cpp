@@ -1,0 +1,41 @@
+#include "player/simulation_player.h"
+
+#include "engine/render/outline.h"
+#include "player/interactable_object.h"
+#include "player/movement_controller.h"
+#include "player/target_look_control.h"
+
+namespace game {
+
+void SimulationPlayer::OnCreate() {
+    const engine::Transform& body = GetTransform();
+    startingPosition = body.Position();
+    startingEulerAngles = body.EulerAngles();
+}
+
+void SimulationPlayer::StopControl() {
+    if (MovementController* controller = movementController.Get()) controller->freeze = true;
+}
+
+void SimulationPlayer::OpenControl() {
+    if (MovementController* controller = movementController.Get()) controller->freeze = false;
+}
+
+void SimulationPlayer::CloseRayControl() {
+    if (TargetLookControl* ray = rayController.Get()) ray->SetEnabled(false);
+}
+
+void SimulationPlayer::OpenRayControl() {
+    if (TargetLookControl* ray = rayController.Get()) ray->SetEnabled(true);
+}
+
+void SimulationPlayer::NullLookingObject() {
+    TargetLookControl* ray = rayController.Get();
+    if (!ray) return;
+    if (InteractableObject* looking = ray->interactableObjectLooking.Get()) {
+        if (engine::Outline* outline = looking->outline.Get()) outline->SetEnabled(false);
+    }
+    ray->interactableObjectLooking.Reset();
+}
+
+}  // namespace game

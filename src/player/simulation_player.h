@@ -1,0 +1,50 @@
+// SimulationPlayer: the hub on the player's body. It records which interaction mode the player is
+// in and the pose the body had when the scene started, and offers the switches a full-screen mode
+// uses to freeze movement and look and to stop the look ray.
+//
+// A mode that takes over the screen calls, in this order, CloseRayControl(), NullLookingObject(),
+// StopControl() and hides the clickable UI groups; leaving it calls OpenControl(),
+// OpenRayControl() and shows the groups again. Freezing never nests: the first OpenControl()
+// unfreezes.
+#pragma once
+
+#include "engine/core/world.h"
+
+namespace game {
+
+class MovementController;
+class TargetLookControl;
+
+class SimulationPlayer : public engine::Component {
+  public:
+    // Written only by the owners of these modes (counter, placement, supply computer).
+    enum class States : int {
+        None = 0,                  // free walking; stations may show their frame
+        EnteringServicePoint = 1,  // being moved to the counter
+        InServicePoint = 2,        // standing at the counter screen
+        InObjectPlacement = 3,     // the placement mode is open
+        InOrderComputer = 4,       // the supply computer screen is open
+    };
+
+    States state = States::None;
+    engine::Ref<engine::GameObject> stackParent;          // a carried box is placed under it
+    engine::Ref<engine::GameObject> placementItemParent;  // the object being placed is held under it
+    engine::Ref<MovementController> movementController;   // the body's movement controller
+    engine::Ref<TargetLookControl> rayController;         // the per-frame look ray
+    engine::Vector3 startingPosition;                     // the body's world position when the scene started
+    engine::Vector3 startingEulerAngles;                  // its Euler angles then, degrees, each in [0, 360)
+
+    void OnCreate() override;
+
+    // Raises and clears the movement controller's freeze (also silences joystick and look).
+    void StopControl();
+    void OpenControl();
+    // Switches the per-frame look ray off or on (the component's enabled flag).
+    void CloseRayControl();
+    void OpenRayControl();
+    // Switches the outline of the station being looked at off and forgets it as the looked-at one;
+    // the last-looked station stays recorded, so the ray closes its frame when it runs again.
+    void NullLookingObject();
+};
+
+}  // namespace game
