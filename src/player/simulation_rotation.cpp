@@ -66,6 +66,9 @@ void SimulationRotation::ResetForOnboarding() {
         const engine::Vector3 euler = body->GetTransform().EulerAngles();
         currentRotationX = ToSigned(euler.x);
         currentRotationY = ToSigned(euler.y);
+        if (engine::GameObject* pivot = pitchPivot.Get()) {
+            currentRotationX = ToSigned(pivot->GetTransform().LocalEulerAngles().x);
+        }
     }
     velocityX = 0.0f;
     velocityY = 0.0f;
@@ -133,7 +136,12 @@ void SimulationRotation::SetRotationActive(bool value) {
 }
 
 void SimulationRotation::ApplyToBody() {
-    if (engine::GameObject* body = player.Get()) {
+    engine::GameObject* body = player.Get();
+    if (!body) return;
+    if (engine::GameObject* pivot = pitchPivot.Get()) {
+        body->GetTransform().SetEulerAngles({0.0f, currentRotationY, 0.0f});
+        pivot->GetTransform().SetLocalEulerAngles({currentRotationX, 0.0f, 0.0f});
+    } else {
         body->GetTransform().SetEulerAngles({currentRotationX, currentRotationY, 0.0f});
     }
 }

@@ -34,6 +34,10 @@ class SimulationRotation : public engine::Component {
     engine::Vector2 pointerDownPosition;  // the finger at the previous event, panel-local units
     engine::Vector2 currentPointerPosition;              // the finger now, panel-local units
     engine::Ref<engine::GameObject> player;              // the body turned
+    // Optional child of the body at eye height carrying the camera. When set, the body turns only
+    // about the vertical and this pivot takes the pitch: a body pitched as a whole would swing an
+    // eye 1.6 m up by 1.4 m around the feet when looking down 60 degrees, and tilt its capsule.
+    engine::Ref<engine::GameObject> pitchPivot;
     engine::Ref<MovementController> movementController;  // its freeze and RotationSpeed; unset, no turn
     float currentRotationX = 0.0f;                       // pitch, degrees
     float currentRotationY = 0.0f;                       // yaw, degrees, unwrapped
