@@ -1,0 +1,43 @@
+#include "economy/new_day_energy_ui.h"
+
+#include <string>
+
+#include "frame/registries.h"
+#include "player/clickable_ui_list.h"
+#include "player/simulation_player.h"
+
+namespace game {
+
+void NewDayEnergyUI::OnCreate() {
+    if (engine::Button* b = button.Get()) clicked = b->onClick.Subscribe([this] { OnClickButton(); });
+}
+
+void NewDayEnergyUI::OpenUI(int day) {
+    if (engine::Label* label = dayText.Get()) label->text = "Day " + std::to_string(day) + " Reward";
+    if (engine::Label* label = energyText.Get()) label->text = "+" + std::to_string(energy);
+    if (engine::GameObject* panel = ui.Get()) panel->SetActive(true);
+}
+
+void NewDayEnergyUI::OnClickButton() {
+    if (engine::GameObject* panel = ui.Get()) panel->SetActive(false);
+    // Leaving the end of the day: movement and look, then the look ray, then the on-screen buttons.
+    if (SimulationSceneComponents* scene = SimulationSceneComponents::Instance()) {
+        if (SimulationPlayerComponents* player = scene->playerComponents.Get()) {
+            if (SimulationPlayer* script = player->playerScript.Get()) {
+                script->OpenControl();
+                script->OpenRayControl();
+            }
+        }
+        if (UIComponents* components = scene->uiComponents.Get()) {
+            if (ClickableUIList* list = components->clickableUIList.Get()) list->OpenClickableUIs();
+        }
+    }
+    ChangeEnergyWithUI();
+}
+
+void NewDayEnergyUI::ChangeEnergyWithUI() {
+    // Hook point: EnergyManager.ChangeEnergyWithUI(energy, position of energyText) credits the
+    // day's energy once the energy subsystem exists.
+}
+
+}  // namespace game
