@@ -1,0 +1,218 @@
+// Shader bodies. Light model: flat faces lit by one directional sun (Lambert) and an ambient term
+// that is a little brighter on faces turned up than on faces turned down, so the faces of a
+// low-poly shape the sun does not reach still read apart. Fog by distance from the eye.
+#include "engine/render/backend/shaders.h"
+
+namespace engine::render_backend {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iEmission;
+
+uniform mat4 uViewProjection;
+uniform vec3 uSunTowards;  // unit vector towards the sun
+uniform vec3 uSunColor;    // colour times intensity; black without a sun
+uniform vec3 uAmbient;     // colour times intensity
+
+// Ambient on a face turned straight down, relative to one turned straight up.
+const float kDownAmbient = 0.7;
+// Lit channels above this roll off softly towards 1 instead of clipping, so a bright top face and
+// a bright side face of the same colour still read apart under the strong morning sun.
+const float kShoulder = 0.8;
+
+vec3 Shoulder(vec3 c) {
+    vec3 over = max(c - kShoulder, 0.0);
+    return min(c, vec3(kShoulder)) + (1.0 - kShoulder) * (1.0 - exp(-over / (1.0 - kShoulder)));
+}
+
+out vec3 vWorld;
+out vec4 vColor;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
+
+    vec3 n = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    float len = length(n);
+    n = len > 0.0 ? n / len : vec3(0.0, 1.0, 0.0);
+    float direct = max(dot(n, uSunTowards), 0.0);
+    float hemisphere = mix(kDownAmbient, 1.0, n.y * 0.5 + 0.5);
+    vec3 lit = iColor.rgb * (uAmbient * hemisphere + uSunColor * direct);
+    vec3 rgb = mix(Shoulder(lit), iColor.rgb, iEmission.a) + iEmission.rgb;
+    vColor = vec4(clamp(rgb, 0.0, 1.0), iColor.a);
+}
+)";
+
+const char* const kFogFunction = R"(
+uniform vec3 uCameraPosition;
+uniform int uFogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogParams;  // start, end (metres), density (per metre)
+uniform vec3 uFogColor;
+
+float FogVisibility(vec3 world) {
+    float d = distance(world, uCameraPosition);
+    if (uFogMode == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+    if (uFogMode == 2) return exp(-uFogParams.z * d);
+    if (uFogMode == 3) { float k = uFogParams.z * d; return exp(-k * k); }
+    return 1.0;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 outColor;
+
+void main() {
+    outColor = vec4(mix(uFogColor, vColor.rgb, FogVisibility(vWorld)), vColor.a);
+}
+)";
+
+const char* const kMaskFragment = R"(
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 outColor;
+
+void main() {
+    outColor = vec4(vColor.rgb, 1.0);
+}
+)";
+
+const char* const kFullScreenVertex = R"(
+out vec2 vNdc;
+
+void main() {
+    // Corners (-1,-1), (3,-1), (-1,3): one triangle over the whole screen.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vNdc = p * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vRay;
+
+void main() {
+    vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    // The far-plane point before the perspective divide: xyz - eye * w is a direction along the
+    // pixel's view ray that stays linear across the screen, so it can be interpolated and only
+    // normalised per pixel.
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vRay = far.xyz - uCameraPosition * far.w;
+    // At the far plane, so the depth test leaves out every pixel a mesh already covers.
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vRay;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uTint;
+uniform float uExposure;
+uniform vec3 uSunTowards;
+uniform vec3 uSunColor;  // black without a sun
+out vec4 outColor;
+
+// How fast the horizon haze gives way to the zenith colour going up (power of the elevation).
+const float kZenithCurve = 0.6;
+// The ground colour is reached this far below the horizon (sine of the angle).
+const float kGroundReach = 0.15;
+// The sun: a wide soft glow and a small bright disc (cosines of the disc's edge).
+const float kGlowStrength = 0.35;
+const float kGlowPower = 8.0;
+const float kDiscStrength = 2.0;
+const float kDiscInner = 0.9990;
+const float kDiscOuter = 0.9996;
+
+void main() {
+    vec3 dir = normalize(vRay);
+    float up = dir.y;
+    vec3 base = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, kZenithCurve))
+                          : mix(uHorizon, uGround, clamp(-up / kGroundReach, 0.0, 1.0));
+    float s = max(dot(dir, uSunTowards), 0.0);
+    vec3 sun = uSunColor * (kGlowStrength * pow(s, kGlowPower) + kDiscStrength * smoothstep(kDiscInner, kDiscOuter, s));
+    sun = up < 0.0 ? vec3(0.0) : sun;  // the floor of the world hides a low sun
+    // Exposure maps through 1 - exp(-x): bright mornings saturate softly instead of clipping.
+    vec3 c = 1.0 - exp(-(base + sun) * uTint * uExposure);
+    outColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kOutlineFragment = R"(
+uniform sampler2D uMask;
+uniform int uRadius;     // pixels, the loop's reach
+uniform float uRadius2;  // pixels squared: the ring is every pixel this close to the mask
+out vec4 outColor;
+
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 size = textureSize(uMask, 0);
+    if (texelFetch(uMask, p, 0).a > 0.5) discard;  // never inside the silhouette
+    float best = uRadius2 + 1.0;
+    vec3 colour = vec3(0.0);
+    for (int dy = -uRadius; dy <= uRadius; ++dy) {
+        for (int dx = -uRadius; dx <= uRadius; ++dx) {
+            float d2 = float(dx * dx + dy * dy);
+            if (d2 > uRadius2 || d2 >= best) continue;
+            ivec2 q = p + ivec2(dx, dy);
+            if (q.x < 0 || q.y < 0 || q.x >= size.x || q.y >= size.y) continue;
+            vec4 m = texelFetch(uMask, q, 0);
+            if (m.a > 0.5) {
+                best = d2;
+                colour = m.rgb;
+            }
+        }
+    }
+    if (best > uRadius2) discard;
+    outColor = vec4(colour, 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;      // -0.5..0.5
+layout(location = 1) in vec4 iCentreSize;  // world centre, size in metres
+layout(location = 2) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+
+void main() {
+    vec3 world = iCentreSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iCentreSize.w;
+    vCorner = aCorner;
+    vColor = iColor;
+    vWorld = world;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 outColor;
+
+void main() {
+    if (dot(vCorner, vCorner) > 0.25) discard;  // a crisp round disc
+    outColor = vec4(mix(uFogColor, vColor.rgb, FogVisibility(vWorld)), vColor.a);
+}
+)";
+
+}  // namespace engine::render_backend

@@ -1,0 +1,78 @@
+// Renderer: draws the world through the main camera with OpenGL (3.3 core, inside the ES 3.0
+// subset), then the UI. It exists only where a GL context does; headless runs have none and
+// everything else (particles included) runs the same without it.
+//
+// [SECTION] One frame, in order (FramePhase::Render, order 1000)
+//   1. target      an offscreen colour + depth target of the screen's size (Screen::Width/Height)
+//   2. clear       to the camera's background colour
+//   3. opaque      instanced by mesh, lit by the sun and ambient light, fogged; then the procedural
+//                  sky (RenderSettings::skybox) on the pixels they left uncovered
+//   4. transparent farthest first, blended, not writing depth
+//   5. outlines    a mask of the outlined silhouettes, widened into a ring drawn over the scene
+//   6. particles   camera-facing discs, blended
+//   7. UI          the ImGui frame the UI module built (order 900), if any
+//   8. present     copied to the window's framebuffer; Window::Present swaps
+// The frame is drawn from game state only (no clock of its own), so the same state gives the same
+// pixels run after run. A second system at order 800 prepares the UI's GL backend before the UI
+// module begins its ImGui frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+class Renderer : public System {
+  public:
+    static constexpr int kOrder = 1000;
+    static constexpr int kUiPrepareOrder = 800;
+
+    struct Options {
+        bool instancing = true;  // off: one draw call per object (the benchmark's comparison)
+    };
+    // What the last frame cost (benchmarks and tests).
+    struct FrameStats {
+        int drawCalls = 0;
+        long long triangles = 0;
+        int instances = 0;  // objects drawn (opaque and transparent)
+        int batches = 0;    // mesh draw calls among drawCalls
+    };
+
+    // Adds the renderer to `world` when a GL 3.3 context is current on this thread and returns it
+    // (the one already there, if any). Null, with an error logged, without a usable context.
+    static Renderer* Install(World& world, Options options);
+    static Renderer* Install(World& world) { return Install(world, Options()); }
+    // The world's renderer, or null (headless).
+    static Renderer* Of(World& world) { return world.GetSystem<Renderer>(); }
+
+    ~Renderer() override;
+    int Order() const override { return kOrder; }
+    void OnPhase(FramePhase phase) override;
+
+    // Draws one frame now (the render phase calls this).
+    void RenderFrame();
+    // The last frame drawn, as RGBA bytes, rows from the top. False before the first frame.
+    bool CaptureFrame(int& width, int& height, std::vector<uint8_t>& pixels);
+    const FrameStats& LastFrame() const;
+    void SetInstancing(bool enabled);
+    // Blocks until the GL has finished the frame (benchmarks time the real work with it).
+    void WaitForGpu();
+
+    struct Impl;
+
+  private:
+    explicit Renderer(World& world, Options options);
+    friend class RendererUiPrepare;
+    std::unique_ptr<Impl> impl;
+};
+
+// PNG files of frames. EncodePng gives the bytes (deterministic: the same pixels always give the
+// same bytes); WritePng writes them atomically (engine/storage/files.h). RGBA, rows from the top.
+bool EncodePng(int width, int height, const std::vector<uint8_t>& rgba, std::string& out);
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+
+}  // namespace engine
