@@ -1,0 +1,69 @@
+#include "session.h"
+
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/device/desktop_services.h"
+#include "engine/device/services.h"
+#include "engine/device/test_services.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "scene/scenes.h"
+
+namespace app {
+
+Session::~Session() {
+    if (world) Quit();
+}
+
+bool Session::Start(std::string* error) {
+    if (!engine::DataDirectory::Initialize(options.dataDir, error)) return false;
+    engine::Prefs::Open(engine::DataDirectory::File("prefs.json"));
+    // Scripted and headless runs answer adverts and record haptics as the script says; a player in
+    // the window gets the desktop services.
+    if (window && options.script.empty()) {
+        engine::InstallDesktopServices();
+    } else {
+        engine::TestServices::Install();
+    }
+    world = std::make_unique<engine::World>();
+    if (window) {
+        engine::Renderer::Install(*world);
+        engine::AudioSystem::Of(*world).OpenDevice();
+    }
+    game::RegisterScenes(*world);
+    world->LoadScene(game::kBootSceneIndex);
+    return true;
+}
+
+void Session::Step(float seconds) {
+    if (!world) return;
+    if (window) window->PumpEvents(*world);
+    world->Step(seconds);
+    if (window) window->Present();
+}
+
+bool Session::CloseRequested() const { return window && window->QuitRequested(); }
+
+void Session::Quit() {
+    if (!world) return;
+    world->SendAppQuit();
+    engine::Prefs::Close();
+    world.reset();
+    engine::Services::Reset();
+}
+
+std::string Session::Screenshot(const std::string& path) {
+    engine::Renderer* renderer = world ? engine::Renderer::Of(*world) : nullptr;
+    if (!renderer) return "screenshots need the window (this run is headless)";
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    if (!renderer->CaptureFrame(width, height, pixels)) return "no frame has been drawn yet";
+    if (!engine::WritePng(path, width, height, pixels)) return "could not write " + path;
+    return {};
+}
+
+}  // namespace app

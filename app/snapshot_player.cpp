@@ -1,0 +1,53 @@
+// Snapshot section "player".
+#include "engine/core/math.h"
+#include "frame/registries.h"
+#include "player/movement_controller.h"
+#include "player/simulation_player.h"
+#include "player/simulation_rotation.h"
+#include "player/target_look_control.h"
+#include "player/interactable_object.h"
+#include "snapshot_sections.h"
+
+namespace app {
+
+namespace {
+const char* StateName(game::SimulationPlayer::States s) {
+    switch (s) {
+        case game::SimulationPlayer::States::None: return "None";
+        case game::SimulationPlayer::States::EnteringServicePoint: return "EnteringServicePoint";
+        case game::SimulationPlayer::States::InServicePoint: return "InServicePoint";
+        case game::SimulationPlayer::States::InObjectPlacement: return "InObjectPlacement";
+        case game::SimulationPlayer::States::InOrderComputer: return "InOrderComputer";
+    }
+    return "?";
+}
+}  // namespace
+
+void AddPlayerSection(engine::World& world, engine::Json& out) {
+    game::SimulationSceneComponents* scene = game::SimulationSceneComponents::Instance();
+    game::SimulationPlayerComponents* holder = scene ? scene->playerComponents.Get() : nullptr;
+    engine::GameObject* body = holder ? holder->player.Get() : nullptr;
+    if (!body) return;
+    engine::Json p = engine::Json::Object();
+    p["position"] = engine::FromVector3(body->GetTransform().Position());
+    if (auto* rotation = world.FindComponent<game::SimulationRotation>(true)) {
+        p["yaw"] = rotation->currentRotationY;
+        p["pitch"] = rotation->currentRotationX;
+    }
+    game::SimulationPlayer* player = holder->playerScript.Get();
+    p["state"] = player ? StateName(player->state) : "None";
+    engine::Json looking;
+    if (player && player->rayController) {
+        if (game::InteractableObject* target = player->rayController->interactableObjectLooking.Get()) {
+            looking = target->GetGameObject().Path();
+        }
+    }
+    p["looking"] = looking;
+    engine::Json carrying;
+    if (engine::GameObject* item = holder->playersHandItem.Get()) carrying = item->Path();
+    p["carrying"] = carrying;
+    if (auto* movement = body->GetComponent<game::MovementController>()) p["speed"] = movement->_speed;
+    out["player"] = std::move(p);
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+// Snapshot sections of the subsystems that have their own file.
+#pragma once
+
+#include "engine/core/world.h"
+#include "engine/storage/json.h"
+
+namespace app {
+
+// "player": position, yaw, pitch, state, looking, carrying.
+void AddPlayerSection(engine::World& world, engine::Json& out);
+// "day", "stats", "sign", "dirt".
+void AddDaySections(engine::World& world, engine::Json& out);
+
+}  // namespace app
