@@ -7,6 +7,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -24,8 +25,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kGotoDistance = 1.5f;      // metres from the target
-constexpr float kProbeHeight = 3.0f;       // metres above a spot the floor search starts
-constexpr float kFloorSearch = 6.0f;       // metres down the floor search reaches
+constexpr float kFloorBelowAim = 1.0f;     // metres: where the floor is looked for under a target's middle
+constexpr float kFloorSearch = 1.5f;       // metres (each axis) the walkable floor may lie from there
+constexpr float kSpotSlack = 0.35f;        // metres a spot may shift sideways to reach the floor
 constexpr float kBodyRadius = 0.3f;        // metres: the space a standing player needs
 constexpr float kKneeHeight = 0.5f;        // metres: the two heights that space is checked at
 constexpr float kChestHeight = 1.3f;
@@ -54,19 +56,19 @@ Vector3 AimPoint(engine::GameObject& target) {
 
 uint32_t AllButLayer(int layer) { return engine::kAllLayers & ~engine::LayerBit(layer); }
 
-// The floor height under (x, z), if a standing player fits there.
-bool StandingSpot(Vector3 spot, int bodyLayer, float& floorY) {
-    engine::RaycastHit hit;
-    const engine::Ray down{{spot.x, spot.y + kProbeHeight, spot.z}, Vector3::Down()};
-    if (!engine::Physics::Raycast(down, kFloorSearch + kProbeHeight, AllButLayer(bodyLayer), hit,
-                                  engine::TriggerQuery::Ignore)) {
-        return false;
-    }
-    floorY = hit.point.y;
+// A walkable floor point near `spot` (on the navigation mesh, so never a counter top or a roof)
+// where a standing player fits.
+bool StandingSpot(engine::World& world, Vector3 spot, int bodyLayer, Vector3& standing) {
+    engine::NavigationSystem* nav = engine::NavigationSystem::Find(world);
+    if (!nav || !nav->HasMesh()) return false;
+    Vector3 onMesh;
+    if (!nav->SamplePosition({spot.x, spot.y - kFloorBelowAim, spot.z}, kFloorSearch, onMesh)) return false;
+    if ((onMesh - spot).Horizontal().Length() > kSpotSlack) return false;
     const uint32_t mask = AllButLayer(bodyLayer);
     for (float h : {kKneeHeight, kChestHeight}) {
-        if (engine::Physics::CheckSphere({spot.x, floorY + h, spot.z}, kBodyRadius, mask)) return false;
+        if (engine::Physics::CheckSphere({onMesh.x, onMesh.y + h, onMesh.z}, kBodyRadius, mask)) return false;
     }
+    standing = onMesh;
     return true;
 }
 }  // namespace
@@ -86,15 +88,13 @@ bool GotoTarget(engine::World& world, engine::GameObject& target, std::string* w
     if (controller) controller->SetEnabled(false);  // so the body itself never blocks the search
     engine::Physics::SyncTransforms();
     Vector3 chosen;
-    float floorY = 0.0f;
     bool found = false;
     for (int i = 0; i < kGotoDirections && !found; ++i) {
         // The side the player comes from first, then ever wider turns either way.
         const float turn = (i % 2 == 1 ? 1.0f : -1.0f) * static_cast<float>((i + 1) / 2) * (360.0f / kGotoDirections);
         const Vector3 dir = engine::Quaternion::AngleAxis(turn, Vector3::Up()) * away;
         const Vector3 spot = aim.Horizontal() + dir * kGotoDistance + Vector3{0, aim.y, 0};
-        found = StandingSpot(spot, body->Layer(), floorY);
-        if (found) chosen = {spot.x, floorY, spot.z};
+        found = StandingSpot(world, spot, body->Layer(), chosen);
     }
     if (!found) {
         if (controller) controller->SetEnabled(controllerWasOn);

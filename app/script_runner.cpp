@@ -106,8 +106,13 @@ ScriptRunner::Result ScriptRunner::Dispatch(const Words& w) {
         if (!arity(1)) return Error(cmd + " needs a TARGET");
         engine::GameObject* target = ResolveTarget(world, Unquote(w[1]), &why);
         if (!target) return Error(why);
-        if (cmd == "goto") return GotoTarget(world, *target, &why) ? Ok() : Error(why);
-        if (cmd == "look") return LookAtTarget(world, *target, &why) ? Ok() : Error(why);
+        // The game sees the new pose in the frame that follows (its look ray runs per frame).
+        if (cmd == "goto" || cmd == "look") {
+            const bool done = cmd == "goto" ? GotoTarget(world, *target, &why) : LookAtTarget(world, *target, &why);
+            if (!done) return Error(why);
+            StepFrames(1);
+            return Ok();
+        }
         engine::Vector2 pixels;
         if (!TargetScreenPixel(world, *target, pixels, &why)) return Error(why);
         if (touching) driver.Release(touchPointer);
