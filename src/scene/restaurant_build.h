@@ -1,0 +1,134 @@
+// RestaurantBuild: what the restaurant's build steps hand on to one another. One load of the game
+// scene runs one step a frame (engine::SceneBuildSteps); a step that makes something a later step
+// wires keeps it here. The last step (managers) connects the registries, the holders and the
+// managers to everything the earlier steps made.
+//
+// Steps, in order: environment, street, shell, entrance, dining room, kitchen, worker room, inner
+// doors, dirt, player, controls, panels, pools, managers.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "scene/scene_kit.h"
+
+namespace game {
+class CleaningBrush;
+class DayStatistics;
+class DemoBell;
+class DemoLamp;
+class DirtCleaningCanvas;
+class DirtyPlatePool;
+class FoodIngredientImagePool;
+class FoodRecipePool;
+class GainExpCanvas;
+class GainMoneyCanvas;
+class InteractButton;
+class MoveInput;
+class MovementController;
+class NewDayEnergyUI;
+class OpenCloseBoard;
+class Pools;
+class RestaurantDoor;
+class Settings;
+class SimulationMovement;
+class SimulationPlayer;
+class SimulationPlayerController;
+class SimulationRotation;
+class SpagettiPool;
+class SteakPool;
+class TakeOpenCloseBoard;
+class HangOpenCloseBoard;
+class TargetLookControl;
+}  // namespace game
+
+namespace game::scene {
+
+template <typename T>
+using Ref = engine::Ref<T>;
+
+struct RestaurantBuild {
+    SceneKit kit = SceneKit::Make();
+
+    // ---- roots and rooms
+    Ref<engine::GameObject> restaurant, street, interfaceRoot, managers;
+    Ref<engine::GameObject> diningRoom, kitchen, workerRoom, entrance;
+    Ref<engine::Light> sun;
+
+    // ---- stations and doors
+    Ref<RestaurantDoor> restaurantDoor;
+    Ref<OpenCloseBoard> sign;
+    Ref<TakeOpenCloseBoard> tutorialBoard;
+    Ref<HangOpenCloseBoard> boardHook;
+    Ref<DemoBell> demoBell;
+    Ref<DemoLamp> demoLamp;
+    std::vector<Ref<engine::GameObject>> stains;
+    std::vector<Ref<engine::GameObject>> dirtPoints;
+    std::vector<Ref<engine::GameObject>> cleaningEffects;
+
+    // ---- the player
+    Ref<engine::GameObject> player, playerCamera, carryPoint, placementPoint;
+    Ref<engine::Camera> camera;
+    Ref<engine::CharacterController> characterController;
+    Ref<MoveInput> moveInput;
+    Ref<MovementController> movement;
+    Ref<SimulationPlayer> simulationPlayer;
+    Ref<TargetLookControl> lookControl;
+    Ref<SimulationPlayerController> playerController;
+    Ref<CleaningBrush> cleaningBrush;
+
+    // ---- on-screen controls and buttons
+    Ref<engine::GameObject> controls;  // root of the movement and look panels
+    Ref<SimulationMovement> joystick;
+    Ref<SimulationRotation> rotation;
+    Ref<engine::CanvasGroup> joystickOverlay;
+    Ref<InteractButton> interactButton;
+    std::vector<Ref<engine::CanvasGroup>> clickableGroups;
+    Ref<engine::GameObject> hud;  // the game scene's button canvas
+    Ref<engine::Button> settingsButton;
+    Ref<engine::Button> endButton;
+    Ref<engine::GameObject> endDayHand;
+    Ref<DirtCleaningCanvas> dirtCleaningCanvas;
+    Ref<GainMoneyCanvas> moneyGain;
+    Ref<GainExpCanvas> expGain;
+
+    // ---- panels
+    Ref<Settings> settings;
+    Ref<DayStatistics> dayStatistics;
+    Ref<NewDayEnergyUI> newDayEnergyUI;
+    Ref<engine::Image> curtain;
+
+    // ---- pools
+    Ref<Pools> pools;  // the holder the scene registry reaches
+    Ref<DirtyPlatePool> dirtyPlatePool;
+    Ref<SteakPool> steakPool;
+    Ref<SpagettiPool> spagettiPool;
+    Ref<FoodRecipePool> foodRecipePool;
+    Ref<FoodIngredientImagePool> foodIngredientImagePool;
+};
+
+// The steps (restaurant_*.cpp).
+void BuildEnvironment(RestaurantBuild& build);
+void BuildStreet(RestaurantBuild& build);
+void BuildShell(RestaurantBuild& build);
+void BuildEntrance(RestaurantBuild& build);
+void BuildDiningRoom(RestaurantBuild& build);
+void BuildKitchen(RestaurantBuild& build);
+void BuildWorkerRoom(RestaurantBuild& build);
+void BuildInnerDoors(RestaurantBuild& build);
+void BuildDirt(RestaurantBuild& build);
+void BuildPlayer(RestaurantBuild& build);
+void BuildControls(RestaurantBuild& build);
+void BuildPanels(RestaurantBuild& build);
+void BuildPools(RestaurantBuild& build);
+void BuildManagers(RestaurantBuild& build);
+
+}  // namespace game::scene

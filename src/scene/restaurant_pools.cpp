@@ -1,0 +1,145 @@
+// The pools the registries reach and their templates: dirty plates left at seats, the two
+// finished plate models (steak, spaghetti), and the ticket cards with their ingredient icons.
+// Every template is a function that builds a fresh copy; the pools make their copies once, hidden,
+// under their own objects (LOOK: plates white discs, meat a brown slab, pasta a pale yellow heap of
+// thin cylinders, tomato sauce red, parsley small green flecks).
+#include <memory>
+#include <string>
+
+#include "engine/core/world.h"
+#include "frame/pool.h"
+#include "kitchen/take_final_food_plate.h"
+#include "scene/palette.h"
+#include "scene/restaurant_build.h"
+#include "scene/ui_kit.h"
+
+namespace game::scene {
+
+namespace {
+
+using engine::Vector3;
+namespace p = palette;
+
+constexpr float kPlateDiameter = 0.27f;
+constexpr float kPlateThickness = 0.018f;
+constexpr int kPlateCopies = 5;  // plates in use at once rarely pass five; the pools grow by five
+constexpr int kTicketCopies = 5;
+
+using KitPtr = std::shared_ptr<const SceneKit>;
+
+engine::GameObject* Plate(const Builder& b, const std::string& name, engine::Transform* parent) {
+    engine::GameObject* root = engine::CreateObject(name, parent);
+    b.Shape("Plate", &root->GetTransform(), b.Mesh().roundCylinder, b.Mat().plate,
+            {0.0f, kPlateThickness * 0.5f, 0.0f}, {kPlateDiameter, kPlateThickness, kPlateDiameter});
+    return root;
+}
+
+engine::Prefab SteakPlate(KitPtr kit) {
+    return {"SteakPlate", [kit](engine::Transform* parent) {
+                const Builder b(*kit);
+                engine::GameObject* root = Plate(b, "SteakPlate", parent);
+                engine::Transform* t = &root->GetTransform();
+                b.Shape("Steak", t, b.Mesh().box, b.Mat().steak, {0.0f, 0.035f, 0.0f}, {0.15f, 0.03f, 0.1f},
+                        {0.0f, 20.0f, 0.0f});
+                b.Shape("Mushrooms", t, b.Mesh().sphere, b.Mat().leftovers, {0.07f, 0.03f, 0.05f},
+                        {0.04f, 0.025f, 0.04f});
+                for (int i = 0; i < 3; ++i) {
+                    b.Shape("Parsley" + std::to_string(i + 1), t, b.Mesh().box, b.Mat().parsley,
+                            {-0.03f + 0.03f * static_cast<float>(i), 0.052f,
+                             -0.01f + 0.012f * static_cast<float>(i)},
+                            {0.012f, 0.004f, 0.012f});
+                }
+                root->AddComponent<TakeFinalFoodPlate>();
+                return root;
+            }};
+}
+
+engine::Prefab SpaghettiPlate(KitPtr kit) {
+    return {"SpagettiPlate", [kit](engine::Transform* parent) {
+                const Builder b(*kit);
+                engine::GameObject* root = Plate(b, "SpagettiPlate", parent);
+                engine::Transform* t = &root->GetTransform();
+                // A heap of thin strands, crossing each other.
+                for (int i = 0; i < 6; ++i) {
+                    b.Shape("Strand" + std::to_string(i + 1), t, b.Mesh().cylinder, b.Mat().pasta,
+                            {0.0f, 0.03f + 0.006f * static_cast<float>(i % 3), 0.0f}, {0.012f, 0.16f, 0.012f},
+                            {90.0f, 30.0f * static_cast<float>(i), 0.0f});
+                }
+                b.Shape("Sauce", t, b.Mesh().roundCylinder, b.Mat().tomato, {0.0f, 0.048f, 0.0f},
+                        {0.07f, 0.012f, 0.07f});
+                root->AddComponent<TakeFinalFoodPlate>();
+                return root;
+            }};
+}
+
+engine::Prefab DirtyPlate(KitPtr kit) {
+    return {"DirtyPlate", [kit](engine::Transform* parent) {
+                const Builder b(*kit);
+                engine::GameObject* root = Plate(b, "DirtyPlate", parent);
+                b.Shape("Leftovers", &root->GetTransform(), b.Mesh().stains[0], b.Mat().leftovers,
+                        {0.0f, kPlateThickness + 0.001f, 0.0f}, {0.14f, 1.0f, 0.12f});
+                return root;
+            }};
+}
+
+// A ticket card for the ticket strip: a cream card with the dish's name; its icons come from the
+// ingredient icon pool.
+engine::Prefab TicketCard() {
+    return {"TicketCard", [](engine::Transform* parent) {
+                engine::GameObject* root = engine::CreateObject("TicketCard", parent);
+                engine::RectTransform* rect = &engine::ui::RectOf(*root);
+                rect->sizeDelta = {200.0f, 150.0f};
+                ui::AddRounded(*rect, p::kCard, 18.0f);
+                ui::TextChild("Dish", rect, "", ui::kBodyText - 8.0f, p::kCardText);
+                return root;
+            }};
+}
+
+engine::Prefab IngredientIcon() {
+    return {"IngredientIcon", [](engine::Transform* parent) {
+                engine::GameObject* root = engine::CreateObject("IngredientIcon", parent);
+                engine::RectTransform* rect = &engine::ui::RectOf(*root);
+                rect->sizeDelta = {48.0f, 48.0f};
+                ui::AddIcon(*rect, "pasta", p::kInk, p::kBadge);
+                return root;
+            }};
+}
+
+template <typename PoolT>
+PoolT* MakePool(const std::string& name, engine::Transform* parent, engine::Prefab prefab, bool atStart,
+                int count) {
+    engine::GameObject* object = engine::CreateObject(name, parent);
+    PoolT* pool = object->AddComponent<PoolT>();
+    pool->poolObject = std::move(prefab);
+    pool->spawnAtStart = atStart;
+    pool->spawnAtStartCount = count;
+    return pool;
+}
+
+}  // namespace
+
+void BuildPools(RestaurantBuild& build) {
+    auto kit = std::make_shared<const SceneKit>(build.kit);
+    engine::GameObject* managers = Builder::Group("Managers", nullptr);
+    build.managers = managers;
+    engine::GameObject* pools = Builder::Group("Pools", &managers->GetTransform());
+    engine::Transform* t = &pools->GetTransform();
+    build.dirtyPlatePool = MakePool<DirtyPlatePool>("DirtyPlatePool", t, DirtyPlate(kit), true, kPlateCopies);
+    build.steakPool = MakePool<SteakPool>("SteakPool", t, SteakPlate(kit), true, kPlateCopies);
+    build.spagettiPool = MakePool<SpagettiPool>("SpagettiPool", t, SpaghettiPlate(kit), true, kPlateCopies);
+    build.pools = pools->AddComponent<Pools>();
+    build.pools->dirtyPlatePool = build.dirtyPlatePool;
+
+    // Ticket cards are UI: their pools sit on the button canvas. The ticket board makes them on
+    // its first order, so none is made at start.
+    engine::RectTransform* tickets = ui::Fill("TicketPools", &engine::ui::RectOf(*build.hud));
+    build.foodRecipePool = MakePool<FoodRecipePool>("FoodRecipePool", &tickets->GetTransform(), TicketCard(),
+                                                    false, kTicketCopies);
+    build.foodIngredientImagePool = MakePool<FoodIngredientImagePool>(
+        "FoodIngredientImagePool", &tickets->GetTransform(), IngredientIcon(), false, kTicketCopies);
+    // UI pools need rectangles: the copies are laid out under them.
+    engine::ui::RectOf(build.foodRecipePool->GetGameObject());
+    engine::ui::RectOf(build.foodIngredientImagePool->GetGameObject());
+}
+
+}  // namespace game::scene

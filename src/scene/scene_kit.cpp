@@ -1,0 +1,177 @@
+#include "scene/scene_kit.h"
+
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "scene/palette.h"
+
+namespace game::scene {
+
+namespace {
+
+constexpr int kSides = 12;
+constexpr int kRoundSides = 24;
+constexpr int kSphereRings = 6;
+constexpr int kSphereSegments = 12;
+constexpr int kStainVariants = 3;
+constexpr int kStainCorners = 14;
+constexpr float kStainRoughness = 0.35f;
+constexpr uint32_t kStainSeeds[kStainVariants] = {7u, 19u, 43u};
+
+MaterialPtr Paint(engine::Color color) {
+    return engine::Material::Create(color);
+}
+
+// A small fixed generator: the stains' outlines must not draw from the game's seeded generator, or
+// building the scene would shift every random sequence the game uses after it.
+class ShapeNoise {
+  public:
+    explicit ShapeNoise(uint32_t seed) : state(seed * 2654435761u + 1u) {}
+    float Unit() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state & 0xFFFFFFu) / static_cast<float>(0xFFFFFFu);
+    }
+
+  private:
+    uint32_t state;
+};
+
+}  // namespace
+
+MeshPtr MakeStainMesh(uint32_t seed, int corners, float roughness) {
+    ShapeNoise noise(seed);
+    constexpr float kRadius = 0.5f;
+    std::vector<engine::Vector3> rim;
+    rim.reserve(static_cast<size_t>(corners));
+    for (int i = 0; i < corners; ++i) {
+        // Clockwise seen from above (the front of an upward face), so the angle runs downwards.
+        const float angle = -2.0f * engine::math::kPi * static_cast<float>(i) / static_cast<float>(corners);
+        const float radius = kRadius * (1.0f - roughness * noise.Unit());
+        rim.push_back({std::cos(angle) * radius, 0.0f, std::sin(angle) * radius});
+    }
+    engine::MeshBuilder builder;
+    const engine::Vector3 centre = engine::Vector3::Zero();
+    for (int i = 0; i < corners; ++i) {
+        builder.Triangle(centre, rim[static_cast<size_t>(i)], rim[static_cast<size_t>((i + 1) % corners)]);
+    }
+    return builder.Build();
+}
+
+SceneKit SceneKit::Make() {
+    namespace p = palette;
+    SceneKit kit;
+    Meshes& m = kit.meshes;
+    m.box = engine::Mesh::Box();
+    m.cylinder = engine::Mesh::Cylinder(kSides);
+    m.roundCylinder = engine::Mesh::Cylinder(kRoundSides);
+    m.sphere = engine::Mesh::Sphere(kSphereRings, kSphereSegments);
+    m.cone = engine::Mesh::Cone(kSides);
+    m.plane = engine::Mesh::Plane();
+    for (uint32_t seed : kStainSeeds) m.stains.push_back(MakeStainMesh(seed, kStainCorners, kStainRoughness));
+
+    Materials& t = kit.materials;
+    t.terracotta = Paint(p::kTerracotta);
+    t.terracottaDark = Paint(p::kTerracottaDark);
+    t.plaster = Paint(p::kPlaster);
+    t.ceiling = Paint(p::kCeiling);
+    t.walnut = Paint(p::kWalnut);
+    t.walnutDark = Paint(p::kWalnutDark);
+    t.bottleGreen = Paint(p::kBottleGreen);
+    t.bottleGreenDark = Paint(p::kBottleGreenDark);
+    t.brass = Paint(p::kBrass);
+    t.linen = Paint(p::kLinen);
+    t.runnerRed = Paint(p::kRunnerRed);
+    t.glassGreen = Paint(p::kGlassGreen);
+    t.paintingSky = Paint(p::kPaintingSky);
+    t.paintingHill = Paint(p::kPaintingHill);
+    t.paintingSun = Paint(p::kPaintingSun);
+    t.chalkboard = Paint(p::kChalkboard);
+    t.lampShade = Paint(p::kLampShade);
+    t.pot = Paint(p::kPotTerracotta);
+    t.leaf = Paint(p::kLeaf);
+    t.leafDark = Paint(p::kLeafDark);
+    t.spotMark = Paint(p::kSpotMark);
+    t.steel = Paint(p::kSteel);
+    t.steelDark = Paint(p::kSteelDark);
+    t.whiteTile = Paint(p::kWhiteTile);
+    t.kitchenFloor = Paint(p::kKitchenFloor);
+    t.kitchenFloorDark = Paint(p::kKitchenFloorDark);
+    t.burner = Paint(p::kBurner);
+    t.locker = Paint(p::kLocker);
+    t.plate = Paint(p::kPlate);
+    t.steak = Paint(p::kSteak);
+    t.pasta = Paint(p::kPasta);
+    t.tomato = Paint(p::kTomato);
+    t.parsley = Paint(p::kParsley);
+    t.leftovers = Paint(p::kLeftovers);
+    t.stainDark = Paint(p::kStainDark);
+    t.stainMid = Paint(p::kStainMid);
+    t.stainGrey = Paint(p::kStainGrey);
+    t.buildingA = Paint(p::kFacade);
+    t.buildingB = Paint(p::kFacade);
+    t.houseOchre = Paint(p::kHouseOchre);
+    t.houseSalmon = Paint(p::kHouseSalmon);
+    t.houseYellow = Paint(p::kHouseYellow);
+    t.houseSage = Paint(p::kHouseSage);
+    for (const MaterialPtr& house : {t.buildingB, t.houseOchre, t.houseSalmon, t.houseYellow, t.houseSage}) {
+        house->emission = p::kHouseBounce;
+    }
+    t.plaster->emission = p::kPlasterBounce;
+    t.whiteTile->emission = p::kPlasterBounce;
+    t.ceiling->emission = p::kCeilingBounce;
+    t.roofTile = Paint(p::kRoofTile);
+    t.asphalt = Paint(p::kAsphalt);
+    t.paving = Paint(p::kPaving);
+    t.pavingDark = Paint(p::kPavingDark);
+    t.curb = Paint(p::kCurb);
+    t.roadMark = Paint(p::kRoadMark);
+    t.trunk = Paint(p::kTrunk);
+    t.crown = Paint(p::kCrown);
+    t.crownDark = Paint(p::kCrownDark);
+    t.windowGlass = Paint(p::kWindowGlass);
+    t.darkWindow = Paint(p::kDarkWindow);
+    t.shutter = Paint(p::kShutter);
+    t.awning = Paint(p::kAwning);
+    t.lampPost = Paint(p::kLampPost);
+    t.lampGlow = Paint(p::kLinen);
+    t.lampGlow->emission = p::kLampGlow;
+    return kit;
+}
+
+engine::GameObject* Builder::Group(std::string name, engine::Transform* parent, engine::Vector3 localPosition,
+                                   engine::Vector3 localEuler) {
+    engine::GameObject* object = engine::CreateObject(std::move(name), parent);
+    object->GetTransform().SetLocalPosition(localPosition);
+    object->GetTransform().SetLocalEulerAngles(localEuler);
+    return object;
+}
+
+engine::GameObject* Builder::Shape(std::string name, engine::Transform* parent, const MeshPtr& mesh,
+                                   const MaterialPtr& material, engine::Vector3 localPosition,
+                                   engine::Vector3 size, engine::Vector3 localEuler, Body body) const {
+    engine::GameObject* object = Group(std::move(name), parent, localPosition, localEuler);
+    object->GetTransform().SetLocalScale(size);
+    object->AddComponent<engine::MeshRenderer>(mesh, material);
+    AddBody(*object, body);
+    return object;
+}
+
+engine::GameObject* Builder::Block(std::string name, engine::Transform* parent, engine::Vector3 min,
+                                   engine::Vector3 max, const MaterialPtr& material, Body body) const {
+    return Shape(std::move(name), parent, kit.meshes.box, material, (min + max) * 0.5f, max - min,
+                 engine::Vector3::Zero(), body);
+}
+
+void Builder::AddBody(engine::GameObject& object, Body body) {
+    if (body == Body::None) return;
+    // A unit box: the object's scale gives it its size, as it does the mesh.
+    object.AddComponent<engine::BoxCollider>();
+    if (body == Body::Obstacle) object.AddComponent<engine::NavMeshObstacle>();
+    if (body == Body::Floor) object.AddComponent<engine::NavMeshSurface>();
+}
+
+}  // namespace game::scene

@@ -1,0 +1,51 @@
+#include "scene/scenes.h"
+
+#include <iterator>
+#include <memory>
+
+#include "scene/boot_scene.h"
+#include "scene/restaurant_build.h"
+
+namespace game {
+
+namespace {
+
+// One step a frame while the restaurant loads, so the boot scene's bar moves. The steps share one
+// build context, which lives as long as the load's steps do.
+void DescribeRestaurant(engine::SceneBuildSteps& steps) {
+    auto build = std::make_shared<scene::RestaurantBuild>();
+    using Step = void (*)(scene::RestaurantBuild&);
+    struct Named {
+        const char* label;
+        Step run;
+    };
+    static constexpr Named kSteps[] = {
+        {"environment", scene::BuildEnvironment},
+        {"street", scene::BuildStreet},
+        {"shell", scene::BuildShell},
+        {"entrance", scene::BuildEntrance},
+        {"dining room", scene::BuildDiningRoom},
+        {"kitchen", scene::BuildKitchen},
+        {"worker room", scene::BuildWorkerRoom},
+        {"inner doors", scene::BuildInnerDoors},
+        {"dirt", scene::BuildDirt},
+        {"player", scene::BuildPlayer},
+        {"controls", scene::BuildControls},
+        {"panels", scene::BuildPanels},
+        {"pools", scene::BuildPools},
+        {"managers", scene::BuildManagers},
+    };
+    for (const Named& step : kSteps) {
+        steps.Add(step.label, [build, run = step.run] { run(*build); });
+    }
+}
+
+}  // namespace
+
+void RegisterScenes(engine::World& world) {
+    world.RegisterScene(kBootSceneIndex,
+                        {"Boot", [](engine::SceneBuildSteps& steps) { scene::DescribeBootScene(steps); }});
+    world.RegisterScene(kGameSceneIndex, {"Restaurant", DescribeRestaurant});
+}
+
+}  // namespace game
