@@ -1,6 +1,6 @@
 // The state snapshot: one section per subsystem, each present only when its objects are.
 //
-// [SECTION] Frame   [SECTION] Money and banner   [SECTION] Panels and log
+// [SECTION] Frame   [SECTION] Money and banner   [SECTION] Demo stations   [SECTION] Panels and log
 #include "snapshot.h"
 
 #include "engine/core/log.h"
@@ -9,6 +9,7 @@
 #include "frame/notification_manager.h"
 #include "frame/registries.h"
 #include "economy/simulation_money_manager.h"
+#include "scene/demo_stations.h"
 #include "snapshot_sections.h"
 
 namespace app {
@@ -40,6 +41,21 @@ void AddMoneyAndBanner(Json& out) {
     }
 }
 
+// ---------------------------------------------------------------- [SECTION] Demo stations
+// The two demo stations that stand in until the real stations arrive.
+void AddDemoStations(engine::World& world, Json& out) {
+    const game::DemoBell* bell = world.FindComponent<game::DemoBell>(true);
+    const game::DemoLamp* lamp = world.FindComponent<game::DemoLamp>(true);
+    if (!bell && !lamp) return;
+    Json d = Json::Object();
+    if (bell) {
+        d["bellRings"] = bell->RingCount();
+        d["bellShaking"] = bell->IsShaking();
+    }
+    if (lamp) d["lampOn"] = lamp->isOn;
+    out["demo"] = std::move(d);
+}
+
 // ---------------------------------------------------------------- [SECTION] Panels and log
 void AddPanelsAndLog(engine::World& world, Json& out) {
     Json panels = Json::Array();
@@ -62,6 +78,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddPlayerSection(world, out);
     AddMoneyAndBanner(out);
     AddDaySections(world, out);
+    AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;
 }

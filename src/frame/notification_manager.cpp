@@ -1,5 +1,6 @@
 #include "frame/notification_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -16,6 +17,8 @@ void NotificationManager::OpenNotification(const std::string& warning, float tim
     warningRoutine = {};
 
     if (engine::Label* label = notificationText.Get()) label->text = warning;
+    // Every refusal the player sees is in the log too, so a play session can be read back.
+    engine::Log::Info("Banner: " + warning);
     warningRoutine = StartRoutine(DisplayRoutine(timeInSeconds));
 }
 

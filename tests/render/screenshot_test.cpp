@@ -78,8 +78,8 @@ TEST_F(Screenshot, ANightSkyIsDarkAndBlue) {
     RenderSettings::skybox->SetFloat("_Exposure", 0.2f);
     RenderSettings::skybox->SetColor("_SkyTint", Color::Bytes(36, 36, 36));
     const Rgb sky = Render().At(640, 40);
-    EXPECT_LT(sky.Max(), 30) << "exposure 0.2 with a dark tint reads as night " << sky;
-    EXPECT_GE(sky.b, sky.r) << "night leans blue " << sky;
+    EXPECT_LT(sky.Max(), 60) << "exposure 0.2 with a dark tint reads as night " << sky;
+    EXPECT_GT(sky.b, sky.r + 20) << "a deep evening blue, not black " << sky;
 }
 
 TEST_F(Screenshot, TheSameSceneRenderedTwiceGivesIdenticalPngBytes) {

@@ -138,6 +138,10 @@ const float kGlowPower = 8.0;
 const float kDiscStrength = 2.0;
 const float kDiscInner = 0.9990;
 const float kDiscOuter = 0.9996;
+// The darkest the sky gets: a deep evening blue rather than black, so a low exposure reads as
+// night falling, not as a hole in the world.
+const vec3 kNightZenith = vec3(0.025, 0.04, 0.12);
+const vec3 kNightHorizon = vec3(0.08, 0.10, 0.21);
 
 void main() {
     vec3 dir = normalize(vRay);
@@ -149,7 +153,8 @@ void main() {
     sun = up < 0.0 ? vec3(0.0) : sun;  // the floor of the world hides a low sun
     // Exposure maps through 1 - exp(-x): bright mornings saturate softly instead of clipping.
     vec3 c = 1.0 - exp(-(base + sun) * uTint * uExposure);
-    outColor = vec4(c, 1.0);
+    vec3 night = mix(kNightHorizon, kNightZenith, clamp(up, 0.0, 1.0)) * (up < 0.0 ? 0.5 : 1.0);
+    outColor = vec4(max(c, night), 1.0);
 }
 )";
 
