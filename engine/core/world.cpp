@@ -646,7 +646,7 @@ GameObject* World::FindByPath(std::string_view path) const {
 }
 
 // ---------------------------------------------------------------- app notifications
-void World::SendAppPause(bool paused) {
+std::vector<Ref<Component>> World::CreatedComponentsOfActiveObjects() const {
     std::vector<Ref<Component>> targets;
     ForEachObject(
         [&](GameObject& go) {
@@ -655,22 +655,19 @@ void World::SendAppPause(bool paused) {
             }
         },
         false);
-    for (const Ref<Component>& ref : targets) {
+    return targets;
+}
+
+void World::SendAppPause(bool paused) {
+    // Walk a list of handles: a listener may destroy objects (the list) or components (the handles).
+    for (const Ref<Component>& ref : CreatedComponentsOfActiveObjects()) {
         if (Component* c = ref.Get()) c->OnAppPause(paused);
     }
     for (System* s : orderedSystems) s->OnAppPause(paused);
 }
 
 void World::SendAppQuit() {
-    std::vector<Ref<Component>> targets;
-    ForEachObject(
-        [&](GameObject& go) {
-            for (const auto& c : go.components) {
-                if (c->created_) targets.emplace_back(c.get());
-            }
-        },
-        false);
-    for (const Ref<Component>& ref : targets) {
+    for (const Ref<Component>& ref : CreatedComponentsOfActiveObjects()) {
         if (Component* c = ref.Get()) c->OnAppQuit();
     }
     for (System* s : orderedSystems) s->OnAppQuit();

@@ -235,6 +235,7 @@ private:
     void AddRoot(GameObject& object, Scene& scene);
     bool IsLive(const GameObject& object) const;
     void RunPhase(FramePhase phase);
+    std::vector<Ref<Component>> CreatedComponentsOfActiveObjects() const;
     void SortSystems();
     System* FindSystem(std::type_index type) const;
 

@@ -68,7 +68,7 @@ public:
     }
 };
 
-class Screens : public ::testing::Test {
+class GameScreenshots : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
@@ -111,7 +111,7 @@ protected:
     std::unique_ptr<ScriptedGame> game;
 };
 
-TEST_F(Screens, TheDiningRoomSeenFromTheEntranceReadsAsARestaurant) {
+TEST_F(GameScreenshots, TheDiningRoomSeenFromTheEntranceReadsAsARestaurant) {
     const Picture p = Shot("dining_room");
     ASSERT_EQ(p.width, 1280);
     ASSERT_EQ(p.height, 720);
@@ -125,7 +125,7 @@ TEST_F(Screens, TheDiningRoomSeenFromTheEntranceReadsAsARestaurant) {
     EXPECT_GT(p.BrightPixels(0.42f, 0.02f, 0.58f, 0.11f), 40) << "day and clock at the top centre";
 }
 
-TEST_F(Screens, TheSettingsPanelAndTheBannerAreLegible) {
+TEST_F(GameScreenshots, TheSettingsPanelAndTheBannerAreLegible) {
     const Picture before = Shot("top_bar");
     game->Run("click Settings.settingsButton");
     game::SimulationGameComponents::Instance()->notificationManager->OpenNotification(
@@ -142,7 +142,7 @@ TEST_F(Screens, TheSettingsPanelAndTheBannerAreLegible) {
         << "the banner shows under the clock";
 }
 
-TEST_F(Screens, TheSkyDarkensFromMorningToEvening) {
+TEST_F(GameScreenshots, TheSkyDarkensFromMorningToEvening) {
     // On the sidewalk, looking up over the front of the building.
     Stand({0.0f, 0.0f, -4.0f}, -35.0f, 0.0f);
     const Picture morning = Shot("sky_morning");
@@ -160,7 +160,7 @@ TEST_F(Screens, TheSkyDarkensFromMorningToEvening) {
     EXPECT_EQ(game->Snapshot().Find("day")->Find("clockLabel")->AsString(), "09:53 PM");
 }
 
-TEST_F(Screens, TheStatisticsPanelShowsTheDay) {
+TEST_F(GameScreenshots, TheStatisticsPanelShowsTheDay) {
     auto* cycle = game::SimulationSceneComponents::Instance()->dayNightCycle.Get();
     game->Run("goto OpenCloseBoard");
     game->Run("look OpenCloseBoard");
