@@ -290,6 +290,13 @@ uint8_t PhysicsWorld::MoveController(CharacterController& cc, Vector3 motion) {
     Mover::Result result = mover.Passes(start, motion, lift);
     if (lift > 0.0f && result.landedBadly && result.center.y > start.y + kStepTolerance) {
         result = mover.Passes(start, motion, 0.0f);
+    } else if (lift > 0.0f && (result.flags & (CharacterController::Sides | CharacterController::Above))) {
+        // The lifted capsule met something sideways: it may be something only the lift ran into
+        // (a door's lintel above a capsule that fits under it). Keep whichever pass got further.
+        const Mover::Result flat = mover.Passes(start, motion, 0.0f);
+        const float liftedProgress = (result.center - start).Horizontal().Length();
+        const float flatProgress = (flat.center - start).Horizontal().Length();
+        if (flatProgress > liftedProgress + kStepTolerance) result = flat;
     }
 
     const Vector3 displacement = result.center - shapeStart;

@@ -128,6 +128,18 @@ INSTANTIATE_TEST_SUITE_P(Controllers, Slopes,
                                            SlopeCase{"Ramp60", 60.0f, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(Controllers, WalksThroughADoorwayWhoseLintelLeavesNoRoomForAStepLift) {
+    Floor();
+    // A doorway 1.2 m wide whose lintel stands 2.2 m high: the capsule (2 m, resting a skin above
+    // the floor) fits under it, but not lifted by a whole step on top.
+    StaticBox("Left", {-1.1f, 1.5f, 3}, {1.0f, 3, 0.3f});
+    StaticBox("Right", {1.1f, 1.5f, 3}, {1.0f, 3, 0.3f});
+    StaticBox("Lintel", {0, 2.6f, 3}, {1.2f, 0.8f, 0.3f});
+    Walk({0, 0, 3}, 2.0f);
+    EXPECT_GT(Feet().z, 4.0f) << "it passes under the lintel instead of stopping at it";
+    EXPECT_NEAR(Feet().y, kSkin, 0.02f);
+}
+
 TEST_F(Controllers, FallsUnderGravityWhenNoGroundIsUnderIt) {
     StaticBox("Ledge", {0, -0.5f, -1}, {4, 1, 4});  // top at 0, ends at z = 1
     StaticBox("Yard", {0, -3.5f, 5}, {20, 1, 20});  // top at -3
