@@ -35,10 +35,25 @@ void ClipHalfPlane(const std::vector<Vector2>& in, Vector2 normal, Vector2 origi
     }
 }
 
+// Points closer than this (canvas units) are one point: a pill's arcs meet end to end, and a cut
+// may land on a corner. The anti-aliased fill takes an edge's normal from its direction, so a
+// zero-length edge would throw its fringe somewhere across the shape.
+constexpr float kSamePoint = 1e-3f;
+
 void AddPiece(FillGeometry& g, const std::vector<Vector2>& piece) {
-    if (piece.size() < 3) return;
-    g.points.insert(g.points.end(), piece.begin(), piece.end());
-    g.pieceSizes.push_back(static_cast<int>(piece.size()));
+    const size_t first = g.points.size();
+    for (const Vector2& p : piece) {
+        if (g.points.size() > first && (g.points.back() - p).SqrLength() < kSamePoint * kSamePoint) continue;
+        g.points.push_back(p);
+    }
+    while (g.points.size() - first > 1 && (g.points.back() - g.points[first]).SqrLength() < kSamePoint * kSamePoint) {
+        g.points.pop_back();
+    }
+    if (g.points.size() - first < 3) {
+        g.points.resize(first);
+        return;
+    }
+    g.pieceSizes.push_back(static_cast<int>(g.points.size() - first));
 }
 
 void Arc(std::vector<Vector2>& out, Vector2 center, float radius, float from, float to, int segments) {

@@ -20,7 +20,7 @@ namespace engine {
 class UIDrawSystem : public System {
 public:
     static constexpr int kOrder = 900;
-    static constexpr float kFontBaseSize = 48.0f;  // pixels in the font atlas
+    static constexpr float kFontBaseSize = 64.0f;  // pixels in the font atlas
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
