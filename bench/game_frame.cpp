@@ -8,12 +8,14 @@
 // RenderWalking: the same frame in an offscreen 1280x720 window under the software GL; counters
 //   give the renderer's draw calls and triangles.
 // BootToGameScene: from an empty data directory to the first frame of the restaurant, with the
-//   timed half of the loading bar skipped (it only waits), in milliseconds of wall time.
+//   timed half of the loading bar skipped (it only waits), in milliseconds of wall time; with the
+//   bake of the restaurant's navigation mesh on its own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 
+#include "engine/nav/navigation.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_test_driver.h"
@@ -110,6 +112,9 @@ void BootToGameScene(benchmark::State& state) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.counters["ms_to_first_game_frame"] = ms;
         state.counters["load_frames"] = frames;
+        if (const engine::NavigationSystem* nav = engine::NavigationSystem::Find(session.GetWorld())) {
+            state.counters["navmesh_bake_ms"] = nav->LastBakeMilliseconds();
+        }
         session.Quit();
     }
 }
