@@ -18,63 +18,57 @@ AnimatorGraph::TransitionBuilder& AnimatorGraph::TransitionBuilder::Add(Conditio
     return *this;
 }
 
-AnimatorGraph::TransitionBuilder& AnimatorGraph::TransitionBuilder::WhenTrigger(std::string_view parameter) {
-    Condition c;
-    c.kind = Condition::Kind::TriggerSet;
+namespace {
+AnimatorGraph::Condition MakeCondition(AnimatorGraph::Condition::Kind kind, std::string_view parameter) {
+    AnimatorGraph::Condition c;
+    c.kind = kind;
     c.parameter = Animator::StringToHash(parameter);
-    return Add(c);
+    return c;
+}
+}  // namespace
+
+AnimatorGraph::TransitionBuilder& AnimatorGraph::TransitionBuilder::WhenTrigger(std::string_view parameter) {
+    return Add(MakeCondition(Condition::Kind::TriggerSet, parameter));
 }
 
 AnimatorGraph::TransitionBuilder& AnimatorGraph::TransitionBuilder::WhenBool(std::string_view parameter,
                                                                              bool value) {
-    Condition c;
-    c.kind = Condition::Kind::BoolEquals;
-    c.parameter = Animator::StringToHash(parameter);
+    Condition c = MakeCondition(Condition::Kind::BoolEquals, parameter);
     c.boolValue = value;
     return Add(c);
 }
 
 AnimatorGraph::TransitionBuilder& AnimatorGraph::TransitionBuilder::WhenFloatGreater(
     std::string_view parameter, float threshold) {
-    Condition c;
-    c.kind = Condition::Kind::FloatGreater;
-    c.parameter = Animator::StringToHash(parameter);
+    Condition c = MakeCondition(Condition::Kind::FloatGreater, parameter);
     c.floatValue = threshold;
     return Add(c);
 }
 
 AnimatorGraph::TransitionBuilder& AnimatorGraph::TransitionBuilder::WhenFloatLess(std::string_view parameter,
                                                                                   float threshold) {
-    Condition c;
-    c.kind = Condition::Kind::FloatLess;
-    c.parameter = Animator::StringToHash(parameter);
+    Condition c = MakeCondition(Condition::Kind::FloatLess, parameter);
     c.floatValue = threshold;
     return Add(c);
 }
 
 AnimatorGraph::TransitionBuilder& AnimatorGraph::TransitionBuilder::WhenIntGreater(std::string_view parameter,
                                                                                    int threshold) {
-    Condition c;
-    c.kind = Condition::Kind::IntGreater;
-    c.parameter = Animator::StringToHash(parameter);
+    Condition c = MakeCondition(Condition::Kind::IntGreater, parameter);
     c.intValue = threshold;
     return Add(c);
 }
 
 AnimatorGraph::TransitionBuilder& AnimatorGraph::TransitionBuilder::WhenIntLess(std::string_view parameter,
                                                                                 int threshold) {
-    Condition c;
-    c.kind = Condition::Kind::IntLess;
-    c.parameter = Animator::StringToHash(parameter);
+    Condition c = MakeCondition(Condition::Kind::IntLess, parameter);
     c.intValue = threshold;
     return Add(c);
 }
 
 AnimatorGraph::TransitionBuilder& AnimatorGraph::TransitionBuilder::WhenIntEquals(std::string_view parameter,
                                                                                   int value) {
-    Condition c;
-    c.kind = Condition::Kind::IntEquals;
-    c.parameter = Animator::StringToHash(parameter);
+    Condition c = MakeCondition(Condition::Kind::IntEquals, parameter);
     c.intValue = value;
     return Add(c);
 }
