@@ -20,6 +20,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_test_driver.h"
 #include "frame/boot_game.h"
+#include "scene/scenes.h"
 #include "script_runner.h"
 #include "session.h"
 
@@ -104,7 +105,7 @@ void BootToGameScene(benchmark::State& state) {
         // The timed half of the bar only waits: give it one long frame instead of 300.
         if (auto* boot = session.GetWorld().FindComponent<game::BootGame>()) boot->timeout = 0.0f;
         int frames = 0;
-        while (session.GetWorld().ActiveScene().BuildIndex() != 1 && frames < 600) {
+        while (session.GetWorld().ActiveScene().BuildIndex() != game::kGameSceneIndex && frames < 600) {
             session.Step();
             ++frames;
         }
