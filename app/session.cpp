@@ -15,6 +15,17 @@
 
 namespace app {
 
+namespace {
+// A paused app may be ended by the system without a quit: what the preference store holds goes to
+// disk now (keys written "on change" without a flush of their own, the balance among them).
+class FlushPreferencesOnPause final : public engine::System {
+public:
+    void OnAppPause(bool paused) override {
+        if (paused) engine::Prefs::Flush();
+    }
+};
+}  // namespace
+
 Session::~Session() {
     if (world) Quit();
 }
@@ -30,6 +41,7 @@ bool Session::Start(std::string* error) {
         engine::TestServices::Install();
     }
     world = std::make_unique<engine::World>();
+    world->AddSystem(std::make_unique<FlushPreferencesOnPause>());
     if (window) {
         engine::Renderer::Install(*world);
         engine::AudioSystem::Of(*world).OpenDevice();

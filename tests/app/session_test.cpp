@@ -43,6 +43,25 @@ TEST(Session, RelaunchStartsAgainOnTheSameData) {
     EXPECT_TRUE(engine::Prefs::HasKey("Money")) << "the balance was stored on the first launch";
 }
 
+TEST(Session, PausingWritesThePreferencesToDisk) {
+    FreshData data("pause");
+    ScriptedGame game(HeadlessOptions(data.Dir()));
+    game.Run("advance 6");
+    engine::Prefs::SetInt("PauseProbe", 7);  // a key written without a flush of its own
+    game.Run("pause");
+    const std::string text = [&] {
+        FILE* f = std::fopen((data.Dir() + "/prefs.json").c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        size_t n = 0;
+        while (f && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+        if (f) std::fclose(f);
+        return out;
+    }();
+    EXPECT_NE(text.find("\"PauseProbe\":{\"int\":7}"), std::string::npos) << text;
+    game.Run("resume");
+}
+
 TEST(Session, TheSameSeedAndScriptGiveTheSameSnapshot) {
     auto play = [](const std::string& tag) {
         FreshData data(tag);
