@@ -24,8 +24,10 @@ constexpr int kExitStartupError = 2;
 constexpr float kLongestRealFrame = 0.1f;
 
 int RunScript(app::Session& session, const app::Options& options) {
-    app::ScriptRunner runner(session, [&session](const std::string& path) { return session.Screenshot(path); });
-    const int status = options.script == "-" ? runner.RunConversation(stdin, stdout) : runner.RunFile(options.script);
+    app::ScriptRunner runner(session,
+                             [&session](const std::string& path) { return session.Screenshot(path); });
+    const int status =
+        options.script == "-" ? runner.RunConversation(stdin, stdout) : runner.RunFile(options.script);
     if (session.Running()) session.Quit();
     return status;
 }
@@ -56,7 +58,8 @@ int RunWindow(app::Session& session) {
         // vsync paces the frames; without it keep to the game's target frame rate.
         const int target = engine::Time::TargetFrameRate();
         if (target > 0) {
-            const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+            const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>(1.0 / target));
             if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
     }
@@ -84,7 +87,8 @@ int main(int argc, char** argv) {
     if (!options.clock.empty()) {
         engine::DateTime clock;
         if (!engine::WallClock::ParseIso(options.clock, clock)) {
-            std::fprintf(stderr, "trattoria: --clock needs YYYY-MM-DDTHH:MM:SS, not '%s'\n", options.clock.c_str());
+            std::fprintf(stderr, "trattoria: --clock needs YYYY-MM-DDTHH:MM:SS, not '%s'\n",
+                         options.clock.c_str());
             return kExitStartupError;
         }
         engine::WallClock::Override(clock);
@@ -100,7 +104,8 @@ int main(int argc, char** argv) {
         w.vsync = options.screenshot.empty();
         window = engine::Window::Open(w, &error);
         if (!window) {
-            std::fprintf(stderr, "trattoria: cannot open the window: %s (use --headless to play without one)\n",
+            std::fprintf(stderr,
+                         "trattoria: cannot open the window: %s (use --headless to play without one)\n",
                          error.c_str());
             return kExitStartupError;
         }

@@ -53,7 +53,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--frames") {
             const char* v = value("--frames");
             int64_t n = 0;
-            if (!v || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames, 0 or more");
+            if (!v || !ParseNumber(v, n) || n < 0)
+                return fail("--frames needs a whole number of frames, 0 or more");
             o.frames = n;
         } else if (arg == "--seed") {
             const char* v = value("--seed");
@@ -81,8 +82,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             const std::string_view s = v ? v : "";
             const size_t x = s.find('x');
             int w = 0, h = 0;
-            if (x == std::string_view::npos || !ParseNumber(s.substr(0, x), w) || !ParseNumber(s.substr(x + 1), h) ||
-                w < 320 || h < 240 || w > 8192 || h > 8192) {
+            if (x == std::string_view::npos || !ParseNumber(s.substr(0, x), w) ||
+                !ParseNumber(s.substr(x + 1), h) || w < 320 || h < 240 || w > 8192 || h > 8192) {
                 return fail("--size needs WIDTHxHEIGHT in pixels, at least 320x240");
             }
             o.width = w;
@@ -92,8 +93,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         }
     }
     if (!o.screenshot.empty() && !o.frames) return fail("--screenshot needs --frames N");
-    if (o.headless && !o.frames && o.script.empty()) return fail("--headless needs --frames N or --script FILE");
-    if (!o.screenshot.empty() && o.headless) return fail("--screenshot renders a frame and cannot run --headless");
+    if (o.headless && !o.frames && o.script.empty())
+        return fail("--headless needs --frames N or --script FILE");
+    if (!o.screenshot.empty() && o.headless)
+        return fail("--screenshot renders a frame and cannot run --headless");
     return o;
 }
 

@@ -9,13 +9,13 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    std::optional<int64_t> frames;     // run this many frames, then quit
-    std::string dataDir;               // empty: the default data directory
-    std::optional<uint64_t> seed;      // empty: seeded from the clock
-    std::string clock;                 // YYYY-MM-DDTHH:MM:SS wall clock for deliveries
-    std::string script;                // a script file, or "-" for standard input
-    std::string screenshot;            // write the last frame as a PNG
-    int width = 1280;                  // window size in pixels
+    std::optional<int64_t> frames;  // run this many frames, then quit
+    std::string dataDir;            // empty: the default data directory
+    std::optional<uint64_t> seed;   // empty: seeded from the clock
+    std::string clock;              // YYYY-MM-DDTHH:MM:SS wall clock for deliveries
+    std::string script;             // a script file, or "-" for standard input
+    std::string screenshot;         // write the last frame as a PNG
+    int width = 1280;               // window size in pixels
     int height = 720;
     bool fullscreen = false;
     bool showHelp = false;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "engine/nav/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -24,12 +24,12 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kGotoDistance = 1.5f;      // metres from the target
-constexpr float kFloorBelowAim = 1.0f;     // metres: where the floor is looked for under a target's middle
-constexpr float kFloorSearch = 1.5f;       // metres (each axis) the walkable floor may lie from there
-constexpr float kSpotSlack = 0.35f;        // metres a spot may shift sideways to reach the floor
-constexpr float kBodyRadius = 0.3f;        // metres: the space a standing player needs
-constexpr float kKneeHeight = 0.5f;        // metres: the two heights that space is checked at
+constexpr float kGotoDistance = 1.5f;   // metres from the target
+constexpr float kFloorBelowAim = 1.0f;  // metres: where the floor is looked for under a target's middle
+constexpr float kFloorSearch = 1.5f;    // metres (each axis) the walkable floor may lie from there
+constexpr float kSpotSlack = 0.35f;     // metres a spot may shift sideways to reach the floor
+constexpr float kBodyRadius = 0.3f;     // metres: the space a standing player needs
+constexpr float kKneeHeight = 0.5f;     // metres: the two heights that space is checked at
 constexpr float kChestHeight = 1.3f;
 constexpr int kGotoDirections = 16;        // directions tried around the target when the first is blocked
 constexpr float kStickTravelUnits = 1.0f;  // reference units: the stick's (X, Y) is a drag of this length
@@ -54,7 +54,9 @@ Vector3 AimPoint(engine::GameObject& target) {
     return target.GetTransform().Position();
 }
 
-uint32_t AllButLayer(int layer) { return engine::kAllLayers & ~engine::LayerBit(layer); }
+uint32_t AllButLayer(int layer) {
+    return engine::kAllLayers & ~engine::LayerBit(layer);
+}
 
 // A walkable floor point near `spot` (on the navigation mesh, so never a counter top or a roof)
 // where a standing player fits.
@@ -91,7 +93,8 @@ bool GotoTarget(engine::World& world, engine::GameObject& target, std::string* w
     bool found = false;
     for (int i = 0; i < kGotoDirections && !found; ++i) {
         // The side the player comes from first, then ever wider turns either way.
-        const float turn = (i % 2 == 1 ? 1.0f : -1.0f) * static_cast<float>((i + 1) / 2) * (360.0f / kGotoDirections);
+        const float turn =
+            (i % 2 == 1 ? 1.0f : -1.0f) * static_cast<float>((i + 1) / 2) * (360.0f / kGotoDirections);
         const Vector3 dir = engine::Quaternion::AngleAxis(turn, Vector3::Up()) * away;
         const Vector3 spot = aim.Horizontal() + dir * kGotoDistance + Vector3{0, aim.y, 0};
         found = StandingSpot(world, spot, body->Layer(), chosen);
@@ -155,9 +158,12 @@ bool HoldStick(engine::UITestDriver& driver, engine::World& world, float x, floa
     return true;
 }
 
-void ReleaseStick(engine::UITestDriver& driver) { driver.Release(kStickPointer); }
+void ReleaseStick(engine::UITestDriver& driver) {
+    driver.Release(kStickPointer);
+}
 
-bool Swipe(engine::UITestDriver& driver, engine::World& world, float dx, float dy, int frames, std::string* why) {
+bool Swipe(engine::UITestDriver& driver, engine::World& world, float dx, float dy, int frames,
+           std::string* why) {
     if (!world.FindComponent<game::SimulationRotation>(false)) {
         if (why) *why = "the look area is not on screen";
         return false;
@@ -168,7 +174,8 @@ bool Swipe(engine::UITestDriver& driver, engine::World& world, float dx, float d
     return true;
 }
 
-bool TargetScreenPixel(engine::World& /*world*/, engine::GameObject& target, Vector2& pixels, std::string* why) {
+bool TargetScreenPixel(engine::World& /*world*/, engine::GameObject& target, Vector2& pixels,
+                       std::string* why) {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) {
         if (why) *why = "no camera sees the scene";

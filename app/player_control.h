@@ -19,9 +19,11 @@ bool SetInteractButton(engine::UITestDriver& driver, engine::World& world, bool 
 bool HoldStick(engine::UITestDriver& driver, engine::World& world, float x, float y, std::string* why);
 void ReleaseStick(engine::UITestDriver& driver);
 // A finger down in the look area, dragged by (dx, dy) reference pixels over `frames` frames, up.
-bool Swipe(engine::UITestDriver& driver, engine::World& world, float dx, float dy, int frames, std::string* why);
+bool Swipe(engine::UITestDriver& driver, engine::World& world, float dx, float dy, int frames,
+           std::string* why);
 // The window pixel of the middle of the target's collider as the main camera sees it.
-bool TargetScreenPixel(engine::World& world, engine::GameObject& target, engine::Vector2& pixels, std::string* why);
+bool TargetScreenPixel(engine::World& world, engine::GameObject& target, engine::Vector2& pixels,
+                       std::string* why);
 
 inline constexpr int kStickPointer = 2;
 inline constexpr int kSwipePointer = 3;

@@ -24,7 +24,8 @@ std::vector<std::string> SplitCommand(std::string_view line) {
             words.push_back("\"" + word + "\"");
             continue;
         }
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word.push_back(line[i++]);
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            word.push_back(line[i++]);
         words.push_back(word);
     }
     return words;
@@ -44,7 +45,8 @@ const Json* FollowPath(const Json& root, std::string_view path, Json& scratch) {
             size_t index = 0;
             const auto digits = path.substr(i + 1, close - i - 1);
             auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-            if (ec != std::errc() || p != digits.data() + digits.size() || !node->IsArray() || index >= node->Size()) {
+            if (ec != std::errc() || p != digits.data() + digits.size() || !node->IsArray() ||
+                index >= node->Size()) {
                 return nullptr;
             }
             node = &node->At(index);
@@ -66,7 +68,8 @@ const Json* FollowPath(const Json& root, std::string_view path, Json& scratch) {
 }
 
 Json ParseExpectedValue(std::string_view text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return Json(std::string(text.substr(1, text.size() - 2)));
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return Json(std::string(text.substr(1, text.size() - 2)));
     if (text == "true") return Json(true);
     if (text == "false") return Json(false);
     if (text == "null") return Json();
@@ -77,7 +80,9 @@ Json ParseExpectedValue(std::string_view text) {
 }
 
 namespace {
-std::string Text(const Json& v) { return v.IsString() ? v.AsString() : v.Dump(); }
+std::string Text(const Json& v) {
+    return v.IsString() ? v.AsString() : v.Dump();
+}
 }  // namespace
 
 std::optional<bool> Compare(const Json& actual, std::string_view op, const Json& expected, std::string* why) {

@@ -51,9 +51,15 @@ std::string Rest(const std::vector<std::string>& words, size_t from) {
     return out;
 }
 
-ScriptRunner::Result Ok(std::string output = {}) { return {ScriptRunner::Outcome::Ok, {}, std::move(output)}; }
-ScriptRunner::Result Error(std::string reason) { return {ScriptRunner::Outcome::Error, std::move(reason), {}}; }
-ScriptRunner::Result Fail(std::string reason) { return {ScriptRunner::Outcome::Fail, std::move(reason), {}}; }
+ScriptRunner::Result Ok(std::string output = {}) {
+    return {ScriptRunner::Outcome::Ok, {}, std::move(output)};
+}
+ScriptRunner::Result Error(std::string reason) {
+    return {ScriptRunner::Outcome::Error, std::move(reason), {}};
+}
+ScriptRunner::Result Fail(std::string reason) {
+    return {ScriptRunner::Outcome::Fail, std::move(reason), {}};
+}
 }  // namespace
 
 ScriptRunner::ScriptRunner(Session& session_, ScreenshotFn screenshot_)
@@ -86,7 +92,8 @@ ScriptRunner::Result ScriptRunner::Dispatch(const Words& w) {
     // -------------------------------------------------------- time
     if (cmd == "advance") {
         float s = 0;
-        if (!arity(1) || !ParseFloat(w[1], s) || s < 0) return Error("advance needs a number of seconds, 0 or more");
+        if (!arity(1) || !ParseFloat(w[1], s) || s < 0)
+            return Error("advance needs a number of seconds, 0 or more");
         StepSeconds(s);
         return Ok();
     }
@@ -108,7 +115,8 @@ ScriptRunner::Result ScriptRunner::Dispatch(const Words& w) {
         if (!target) return Error(why);
         // The game sees the new pose in the frame that follows (its look ray runs per frame).
         if (cmd == "goto" || cmd == "look") {
-            const bool done = cmd == "goto" ? GotoTarget(world, *target, &why) : LookAtTarget(world, *target, &why);
+            const bool done =
+                cmd == "goto" ? GotoTarget(world, *target, &why) : LookAtTarget(world, *target, &why);
             if (!done) return Error(why);
             StepFrames(1);
             return Ok();
@@ -176,7 +184,8 @@ ScriptRunner::Result ScriptRunner::Dispatch(const Words& w) {
         if (cmd == "click") {
             if (!arity(1)) return Error("click takes one TARGET");
             if (button) {
-                if (!driver.Click(*button)) return Fail("the click on '" + w[1] + "' did not reach an interactable button");
+                if (!driver.Click(*button))
+                    return Fail("the click on '" + w[1] + "' did not reach an interactable button");
                 return Ok();
             }
             auto* rect = target->GetComponent<engine::RectTransform>();
@@ -256,7 +265,8 @@ ScriptRunner::Result ScriptRunner::Dispatch(const Words& w) {
         std::optional<bool> held = Compare(*actual, w[2], expected, &why);
         if (!held) return Error(why);
         if (!*held) {
-            return Fail(w[1] + " is " + (actual->IsString() ? "\"" + actual->AsString() + "\"" : actual->Dump()) +
+            return Fail(w[1] + " is " +
+                        (actual->IsString() ? "\"" + actual->AsString() + "\"" : actual->Dump()) +
                         ", expected " + w[2] + " " + w[3]);
         }
         return Ok();
@@ -288,7 +298,8 @@ int ScriptRunner::RunFile(const std::string& path) {
             std::fprintf(stderr, "%s:%d: fail: %s\n", path.c_str(), lineNumber, r.reason.c_str());
             failed = true;
         } else if (r.outcome == Outcome::Error) {
-            std::fprintf(stderr, "%s:%d: error: %s\n    %s\n", path.c_str(), lineNumber, r.reason.c_str(), line.c_str());
+            std::fprintf(stderr, "%s:%d: error: %s\n    %s\n", path.c_str(), lineNumber, r.reason.c_str(),
+                         line.c_str());
             return 2;
         }
     }
@@ -310,12 +321,16 @@ int ScriptRunner::RunConversation(std::FILE* in, std::FILE* out) {
         line.clear();
         if (!r.output.empty()) std::fprintf(out, "%s\n", r.output.c_str());
         switch (r.outcome) {
-            case Outcome::Ok: std::fputs("ok\n", out); break;
+            case Outcome::Ok:
+                std::fputs("ok\n", out);
+                break;
             case Outcome::Fail:
                 std::fprintf(out, "fail: %s\n", r.reason.c_str());
                 failed = true;
                 break;
-            case Outcome::Error: std::fprintf(out, "error: %s\n", r.reason.c_str()); break;
+            case Outcome::Error:
+                std::fprintf(out, "error: %s\n", r.reason.c_str());
+                break;
         }
         std::fflush(out);
     }

@@ -14,7 +14,7 @@
 namespace app {
 
 class ScriptRunner {
-public:
+  public:
     enum class Outcome { Ok, Fail, Error };
     struct Result {
         Outcome outcome = Outcome::Ok;
@@ -37,7 +37,7 @@ public:
     // Conversation on standard input: after each command its output, then the answer line, flushed.
     int RunConversation(std::FILE* in, std::FILE* out);
 
-private:
+  private:
     using Words = std::vector<std::string>;
     Result Dispatch(const Words& words);
     void StepSeconds(float seconds);

@@ -19,7 +19,7 @@ namespace {
 // A paused app may be ended by the system without a quit: what the preference store holds goes to
 // disk now (keys written "on change" without a flush of their own, the balance among them).
 class FlushPreferencesOnPause final : public engine::System {
-public:
+  public:
     void OnAppPause(bool paused) override {
         if (paused) engine::Prefs::Flush();
     }
@@ -58,7 +58,9 @@ void Session::Step(float seconds) {
     if (window) window->Present();
 }
 
-bool Session::CloseRequested() const { return window && window->QuitRequested(); }
+bool Session::CloseRequested() const {
+    return window && window->QuitRequested();
+}
 
 void Session::Quit() {
     if (!world) return;

@@ -16,7 +16,7 @@ class Window;
 namespace app {
 
 class Session {
-public:
+  public:
     static constexpr float kFixedFrame = 1.0f / 60.0f;  // seconds: every scripted or headless frame
 
     // `window` is null headless; it outlives the session.
@@ -42,7 +42,7 @@ public:
     // Writes the last drawn frame as a PNG; an empty string on success, else the reason.
     std::string Screenshot(const std::string& path);
 
-private:
+  private:
     Options options;
     engine::Window* window = nullptr;
     std::unique_ptr<engine::World> world;

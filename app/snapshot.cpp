@@ -3,12 +3,12 @@
 // [SECTION] Frame   [SECTION] Money and banner   [SECTION] Demo stations   [SECTION] Panels and log
 #include "snapshot.h"
 
+#include "economy/simulation_money_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/graphics.h"
 #include "frame/full_screen_panel.h"
 #include "frame/notification_manager.h"
 #include "frame/registries.h"
-#include "economy/simulation_money_manager.h"
 #include "scene/demo_stations.h"
 #include "snapshot_sections.h"
 

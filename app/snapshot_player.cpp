@@ -1,11 +1,11 @@
 // Snapshot section "player".
 #include "engine/core/math.h"
 #include "frame/registries.h"
+#include "player/interactable_object.h"
 #include "player/movement_controller.h"
 #include "player/simulation_player.h"
 #include "player/simulation_rotation.h"
 #include "player/target_look_control.h"
-#include "player/interactable_object.h"
 #include "snapshot_sections.h"
 
 namespace app {
@@ -13,11 +13,16 @@ namespace app {
 namespace {
 const char* StateName(game::SimulationPlayer::States s) {
     switch (s) {
-        case game::SimulationPlayer::States::None: return "None";
-        case game::SimulationPlayer::States::EnteringServicePoint: return "EnteringServicePoint";
-        case game::SimulationPlayer::States::InServicePoint: return "InServicePoint";
-        case game::SimulationPlayer::States::InObjectPlacement: return "InObjectPlacement";
-        case game::SimulationPlayer::States::InOrderComputer: return "InOrderComputer";
+        case game::SimulationPlayer::States::None:
+            return "None";
+        case game::SimulationPlayer::States::EnteringServicePoint:
+            return "EnteringServicePoint";
+        case game::SimulationPlayer::States::InServicePoint:
+            return "InServicePoint";
+        case game::SimulationPlayer::States::InObjectPlacement:
+            return "InObjectPlacement";
+        case game::SimulationPlayer::States::InOrderComputer:
+            return "InOrderComputer";
     }
     return "?";
 }

@@ -79,11 +79,13 @@ engine::GameObject* ResolveTarget(engine::World& world, std::string_view target,
         false);
     if (indexed) {
         if (k < typed.size()) return typed[k];
-        return fail("there are " + std::to_string(typed.size()) + " active objects with a " + std::string(typeName) +
-                    ", so no #" + std::to_string(k));
+        return fail("there are " + std::to_string(typed.size()) + " active objects with a " +
+                    std::string(typeName) + ", so no #" + std::to_string(k));
     }
     if (typed.size() == 1) return typed.front();
-    if (typed.empty()) return fail("no object, path or active " + std::string(typeName) + " named '" + std::string(target) + "'");
+    if (typed.empty())
+        return fail("no object, path or active " + std::string(typeName) + " named '" + std::string(target) +
+                    "'");
     return fail(std::to_string(typed.size()) + " active objects carry a " + std::string(typeName) + "; use " +
                 std::string(typeName) + "#k");
 }

@@ -110,7 +110,8 @@ void BootToGameScene(benchmark::State& state) {
             ++frames;
         }
         session.Step();  // the first frame of the restaurant
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.counters["ms_to_first_game_frame"] = ms;
         state.counters["load_frames"] = frames;
         if (const engine::NavigationSystem* nav = engine::NavigationSystem::Find(session.GetWorld())) {

@@ -6,7 +6,7 @@ set -euo pipefail
 
 TRATTORIA_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libgl-dev libgles-dev libegl-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libimgui-dev libstb-dev libgtest-dev libgmock-dev
-  googletest libbenchmark-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri libegl-mesa0)
+  googletest libbenchmark-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri libegl-mesa0 clang-format)
 
 trattoria_missing_packages() {
   local missing=()

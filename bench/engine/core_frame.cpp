@@ -34,10 +34,18 @@ void* operator new[](std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -45,7 +53,7 @@ using namespace engine;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class Spinner : public Component {
-public:
+  public:
     float angle = 0.0f;
     void OnUpdate() override { angle += Time::DeltaTime(); }
 };
@@ -67,7 +75,8 @@ void ComponentUpdate(benchmark::State& state) {
         world.Step(kFrame);
         ++frames;
     }
-    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     state.counters["ns_per_component"] = frames ? ns / static_cast<double>(frames) / count : 0.0;
 }
 BENCHMARK(ComponentUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -87,7 +96,8 @@ void SteadyStateAllocations(benchmark::State& state) {
         ++frames;
     }
     const uint64_t allocations = gAllocations.load() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["routines"] = static_cast<double>(world.Routines().RunningCount());
     state.counters["tweens"] = static_cast<double>(tween::ActiveCount());
 }

@@ -32,7 +32,9 @@
 namespace {
 std::atomic<uint64_t> gAllocations{0};
 // Out of line, so that GCC does not see free() meeting a pointer from an inlined operator new.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -45,10 +47,18 @@ void* operator new[](std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace {
 using namespace engine;
@@ -58,7 +68,7 @@ constexpr int kTriggers = 20;
 constexpr int kDropEvery = 100;  // steps
 
 class Counter : public Component {
-public:
+  public:
     int events = 0;
     void OnTriggerEnter(Collider&) override { ++events; }
     void OnTriggerExit(Collider&) override { ++events; }

@@ -22,7 +22,7 @@
 namespace engine {
 
 class AnimatedPose : public Component {
-public:
+  public:
     struct Target {
         int stateHash = 0;
         bool movesPosition = false;
@@ -43,7 +43,7 @@ public:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-private:
+  private:
     Target& TargetFor(int stateHash);
     const Target* FindTarget(int stateHash) const;
 

@@ -8,7 +8,9 @@ namespace {
 constexpr size_t kReservedAnimators = 256;  // customers, staff, doors, pans and boxes of one scene
 }  // namespace
 
-AnimationSystem::AnimationSystem(World& world_) : world(world_) { animators.reserve(kReservedAnimators); }
+AnimationSystem::AnimationSystem(World& world_) : world(world_) {
+    animators.reserve(kReservedAnimators);
+}
 
 void AnimationSystem::Add(Animator& animator) {
     if (animator.system == this) return;

@@ -15,20 +15,20 @@ namespace engine {
 class Animator;
 
 class AnimationSystem final : public System {
-public:
+  public:
     explicit AnimationSystem(World& world_);
 
     void OnPhase(FramePhase phase) override;
     size_t Count() const { return count; }
 
-private:
+  private:
     friend class Animator;
     void Add(Animator& animator);
     void Remove(Animator& animator);
     void Compact();
 
     std::vector<Animator*> animators;  // null where one left during a walk
-    World& world;  // whose clock steps these animators
+    World& world;                      // whose clock steps these animators
     size_t count = 0;
     bool dirty = false;
 };

@@ -122,7 +122,9 @@ void Animator::SetGraph(std::shared_ptr<const AnimatorGraph> graph_) {
     if (graph) graph->WarnAboutDeadTransitions();
 }
 
-int Animator::CurrentStateHash() const { return HasState() ? graph->GetState(currentState).hash : 0; }
+int Animator::CurrentStateHash() const {
+    return HasState() ? graph->GetState(currentState).hash : 0;
+}
 
 const std::string& Animator::CurrentStateName() const {
     return HasState() ? graph->GetState(currentState).name : kNoName;

@@ -32,7 +32,7 @@ namespace engine {
 class AnimationSystem;
 
 class Animator : public Component {
-public:
+  public:
     struct Parameter {
         enum class Type : uint8_t { Float, Int, Bool, Trigger };
         int hash = 0;
@@ -124,7 +124,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class AnimationSystem;
 
     Parameter* Find(int hash);

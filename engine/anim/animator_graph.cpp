@@ -110,7 +110,9 @@ int AnimatorGraph::FindState(int hash) const {
     return -1;
 }
 
-int AnimatorGraph::FindState(std::string_view name) const { return FindState(Animator::StringToHash(name)); }
+int AnimatorGraph::FindState(std::string_view name) const {
+    return FindState(Animator::StringToHash(name));
+}
 
 AnimatorGraph::TransitionBuilder AnimatorGraph::NewTransition(int from, std::string_view to) {
     const int target = FindState(to);

@@ -27,7 +27,7 @@
 namespace engine {
 
 class AnimatorGraph {
-public:
+  public:
     static constexpr int kAnyState = -1;
     // Seconds a transition blends over unless Blend() says otherwise.
     static constexpr float kDefaultBlendSeconds = 0.25f;
@@ -63,7 +63,7 @@ public:
 
     // Fills in one transition; every call returns the builder for the next.
     class TransitionBuilder {
-    public:
+      public:
         TransitionBuilder(AnimatorGraph* graph_, int index_) : graph(graph_), index(index_) {}
         // Holds while the trigger is set; firing the transition resets it.
         TransitionBuilder& WhenTrigger(std::string_view parameter);
@@ -79,7 +79,7 @@ public:
         TransitionBuilder& Blend(float seconds);
         TransitionBuilder& ToSelf(bool allowed = true);
 
-    private:
+      private:
         TransitionBuilder& Add(Condition condition);
         Transition* Get() const;
         AnimatorGraph* graph;
@@ -110,7 +110,7 @@ public:
     // Logs a warning for each transition that can never fire; returns how many there are.
     int WarnAboutDeadTransitions() const;
 
-private:
+  private:
     int FindState(std::string_view name) const;
     TransitionBuilder NewTransition(int from, std::string_view to);
 

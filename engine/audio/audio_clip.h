@@ -14,7 +14,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     static constexpr int kSampleRate = 48000;  // samples a second
 
     AudioClip(std::string name_, std::vector<float> samples_)
@@ -30,7 +30,7 @@ public:
     // Seconds.
     double Length() const { return static_cast<double>(samples.size()) / kSampleRate; }
 
-private:
+  private:
     std::string name;
     std::vector<float> samples;
 };

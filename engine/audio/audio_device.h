@@ -17,7 +17,7 @@ namespace engine {
 class Mixer;
 
 class AudioDevice {
-public:
+  public:
     enum class Backend { Silent, Sdl, SdlDummy };
     enum class Attempt {
         Any,         // default driver, then dummy, then silent
@@ -44,7 +44,7 @@ public:
     void SetMasterVolume(float volume);
     float MasterVolume() const;
 
-private:
+  private:
     bool TryOpen(const char* forcedDriver, std::string& failure);
 
     Mixer& mixer;

@@ -20,7 +20,7 @@ namespace engine {
 class AudioSystem;
 
 class AudioSource : public Component {
-public:
+  public:
     AudioClipPtr clip;
     float volume = 1.0f;  // 0..1, clamped when mixed; read every frame, so changes apply while playing
     bool loop = false;
@@ -38,7 +38,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class AudioSystem;
     double time = 0.0;  // seconds of unscaled time since Play, wrapped by the clip length when looping
     bool playing = false;

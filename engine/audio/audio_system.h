@@ -25,7 +25,7 @@ namespace engine {
 class AudioSource;
 
 class AudioSystem : public System {
-public:
+  public:
     // First in the input phase, so that nothing played this frame is advanced before it began.
     static constexpr int kOrder = -1000;
     // A one-shot ends when less than this many seconds are left: summed 1/60 s float frame times
@@ -47,7 +47,7 @@ public:
 
     size_t PlayingCount() const { return playing.size(); }
 
-private:
+  private:
     friend class AudioSource;
     void Start(AudioSource& source);
     void Remove(AudioSource& source);

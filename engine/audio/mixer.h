@@ -24,7 +24,7 @@
 namespace engine {
 
 class Mixer {
-public:
+  public:
     // Voices mixed at once; the game rarely has more than a dozen. Further ones are left out of
     // the mix (they still play in the game's clock).
     static constexpr size_t kMaxVoices = 64;
@@ -54,7 +54,7 @@ public:
     // Frames mixed since the start (tells whether a device is pulling).
     uint64_t MixedFrames() const { return mixedFrames.load(std::memory_order_relaxed); }
 
-private:
+  private:
     struct Slot {
         uint64_t playId = 0;
         AudioClipPtr clip;

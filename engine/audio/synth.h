@@ -19,7 +19,7 @@
 namespace engine {
 
 class Synth {
-public:
+  public:
     static constexpr float kMaxPeak = 0.8f;
 
     // Built on first use, then shared. nullptr, with a warning, for a name it does not make.

@@ -41,7 +41,7 @@ inline uint64_t SeedOf(std::string_view name) {
 
 // xorshift64*: small, fast and the same on every machine.
 class Noise {
-public:
+  public:
     explicit Noise(uint64_t seed) : state(seed ? seed : 0x9E3779B97F4A7C15ull) {}
     uint32_t NextU32() {
         state ^= state >> 12;
@@ -56,14 +56,14 @@ public:
     double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
     int Pick(int count) { return static_cast<int>(Unit() * count); }
 
-private:
+  private:
     uint64_t state;
 };
 
 // A sine by rotation: two multiplies a sample instead of a sin() call. Drift of the radius over a
 // few seconds is below 1e-6, so no renormalisation is needed for clip lengths.
 class Oscillator {
-public:
+  public:
     explicit Oscillator(double frequency, double phase = 0.0) : re(std::cos(phase)), im(std::sin(phase)) {
         SetFrequency(frequency);
     }
@@ -80,13 +80,13 @@ public:
         return static_cast<float>(out);
     }
 
-private:
+  private:
     double re = 1.0, im = 0.0, c = 1.0, s = 0.0;
 };
 
 // One-pole low-pass; the high-pass is its complement.
 class OnePole {
-public:
+  public:
     explicit OnePole(double cutoff) : a(1.0 - std::exp(-kTwoPi * cutoff / kRate)) {}
     float LowPass(float x) {
         z += a * (x - z);
@@ -94,14 +94,14 @@ public:
     }
     float HighPass(float x) { return x - LowPass(x); }
 
-private:
+  private:
     double a;
     double z = 0.0;
 };
 
 // Second-order section (the usual cookbook forms).
 class Biquad {
-public:
+  public:
     static Biquad BandPass(double centre, double q) { return Make(centre, q, Kind::BandPass); }
     static Biquad LowPass(double cutoff, double q = std::numbers::sqrt2 / 2) {
         return Make(cutoff, q, Kind::LowPass);
@@ -118,7 +118,7 @@ public:
         return static_cast<float>(y);
     }
 
-private:
+  private:
     enum class Kind { BandPass, LowPass, HighPass };
     static Biquad Make(double f, double q, Kind kind) {
         const double w = kTwoPi * f / kRate;
@@ -203,7 +203,7 @@ inline std::vector<float> StruckGrain(double fundamental, double amplitude, std:
 // A level that wanders: every `step` seconds it heads, in a straight line, for a new random
 // target in [lo, hi]. Slow swells of a sizzle or running water.
 class Wander {
-public:
+  public:
     Wander(Noise& noise_, double step, double lo_, double hi_)
         : noise(noise_), stepFrames(std::max<size_t>(1, Frames(step))), lo(lo_), hi(hi_) {
         from = to = noise.Range(lo, hi);
@@ -218,7 +218,7 @@ public:
         return static_cast<float>(from + (to - from) * k);
     }
 
-private:
+  private:
     Noise& noise;
     size_t stepFrames;
     double lo, hi;

@@ -22,10 +22,13 @@ struct EventStateBase {
 }  // namespace detail
 
 class Subscription {
-public:
+  public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::EventStateBase> state_, uint64_t id_) : state(std::move(state_)), id(id_) {}
-    Subscription(Subscription&& other) noexcept : state(std::move(other.state)), id(other.id) { other.id = 0; }
+    Subscription(std::weak_ptr<detail::EventStateBase> state_, uint64_t id_)
+        : state(std::move(state_)), id(id_) {}
+    Subscription(Subscription&& other) noexcept : state(std::move(other.state)), id(other.id) {
+        other.id = 0;
+    }
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Unsubscribe();
@@ -48,14 +51,14 @@ public:
     }
     bool Active() const { return id != 0 && !state.expired(); }
 
-private:
+  private:
     std::weak_ptr<detail::EventStateBase> state;
     uint64_t id = 0;
 };
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     Event() : state(std::make_shared<State>()) {}
@@ -95,7 +98,7 @@ public:
         if (state->raising == 0) state->Compact();
     }
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Listener call;

@@ -24,18 +24,25 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
-void Log::Info(std::string_view message, std::source_location where) { Write(LogLevel::Info, message, where); }
+void Log::Info(std::string_view message, std::source_location where) {
+    Write(LogLevel::Info, message, where);
+}
 void Log::Warning(std::string_view message, std::source_location where) {
     Write(LogLevel::Warning, message, where);
 }
-void Log::Error(std::string_view message, std::source_location where) { Write(LogLevel::Error, message, where); }
+void Log::Error(std::string_view message, std::source_location where) {
+    Write(LogLevel::Error, message, where);
+}
 
 void Log::Write(LogLevel level, std::string_view message, std::source_location where) {
     LogState& state = State();
@@ -84,8 +91,12 @@ void Log::RemoveListener(int id) {
     }
 }
 
-void Log::SetEcho(bool toStandardError) { State().echo = toStandardError; }
-void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
+void Log::SetEcho(bool toStandardError) {
+    State().echo = toStandardError;
+}
+void Log::SetEchoLevel(LogLevel level) {
+    State().echoLevel = level;
+}
 
 std::vector<LogEntry> Log::RecentProblems() {
     const auto& recent = State().recent;
@@ -108,7 +119,9 @@ LogCapture::LogCapture() {
     listenerId = Log::AddListener([this](const LogEntry& entry) { entries.push_back(entry); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveListener(listenerId); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(listenerId);
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const LogEntry& entry : entries) {

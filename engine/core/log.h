@@ -27,7 +27,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     using Listener = std::function<void(const LogEntry&)>;
 
     static void Info(std::string_view message, std::source_location where = std::source_location::current());
@@ -55,7 +55,7 @@ public:
 
 // Collects every message raised while it lives (tests).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -67,7 +67,7 @@ public:
     size_t Count(LogLevel level) const;
     void Clear() { entries.clear(); }
 
-private:
+  private:
     std::vector<LogEntry> entries;
     int listenerId = 0;
 };

@@ -21,7 +21,9 @@ float WrapAngle180(float degrees) {
     return a;
 }
 
-float DeltaAngle(float a, float b) { return WrapAngle180(b - a); }
+float DeltaAngle(float a, float b) {
+    return WrapAngle180(b - a);
+}
 }  // namespace math
 
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
@@ -145,7 +147,9 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     return q.Normalized();
 }
 
-float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float Dot(Quaternion a, Quaternion b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 float Angle(Quaternion a, Quaternion b) {
     const float d = std::fabs(Dot(a.Normalized(), b.Normalized()));

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -32,19 +32,19 @@ public:
     // Looks up a slot; null when the generation does not match or the object is gone.
     static Object* Resolve(uint32_t slot, uint32_t generation);
 
-protected:
+  protected:
     friend class World;
     // Internals end in an underscore so that game components never shadow them by accident.
     bool destroyRequested_ = false;
 
-private:
+  private:
     uint32_t handleSlot_ = 0;
     uint32_t handleGeneration_ = 0;
 };
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: a Ref is made from null as a pointer is
     Ref(T* target) {        // NOLINT: and from a pointer
@@ -74,7 +74,7 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     uint32_t slot = 0;
     uint32_t generation = 0;
 };

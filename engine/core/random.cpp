@@ -36,9 +36,15 @@ Pcg32& Generator() {
 
 }  // namespace
 
-void Random::Seed(uint64_t seed) { Generator().Seed(seed); }
-uint64_t Random::CurrentSeed() { return Generator().seed; }
-uint32_t Random::NextU32() { return Generator().Next(); }
+void Random::Seed(uint64_t seed) {
+    Generator().Seed(seed);
+}
+uint64_t Random::CurrentSeed() {
+    return Generator().seed;
+}
+uint32_t Random::NextU32() {
+    return Generator().Next();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -52,8 +58,12 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r % span));
 }
 
-float Random::Value() { return static_cast<float>(Generator().Next() >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::Value() {
+    return static_cast<float>(Generator().Next() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace engine

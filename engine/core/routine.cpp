@@ -102,9 +102,13 @@ void SetWait(Routine::Handle h, WaitKind kind, float seconds, std::function<bool
 }  // namespace detail
 
 // ---------------------------------------------------------------- RoutineScheduler
-RoutineScheduler::RoutineScheduler() { records.reserve(1024); }
+RoutineScheduler::RoutineScheduler() {
+    records.reserve(1024);
+}
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (RoutineRecord* r : records) {
@@ -233,10 +237,15 @@ void RoutineScheduler::Tick(uint64_t frame, float deltaTime, float unscaledDelta
                 if (laterFrame) r.elapsed += unscaledDeltaTime;
                 due = r.elapsed >= static_cast<double>(r.waitSeconds) - kWaitTolerance;
                 break;
-            case WaitKind::NextFrame: due = laterFrame; break;
-            case WaitKind::Until: due = laterFrame && (!r.predicate || r.predicate()); break;
+            case WaitKind::NextFrame:
+                due = laterFrame;
+                break;
+            case WaitKind::Until:
+                due = laterFrame && (!r.predicate || r.predicate());
+                break;
             case WaitKind::EndOfFrame:
-            case WaitKind::None: break;
+            case WaitKind::None:
+                break;
         }
         if (due && !r.finished) Resume(r);
     }

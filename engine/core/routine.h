@@ -46,7 +46,7 @@ struct RoutineHandle {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -87,7 +87,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle;
 };
 
@@ -137,7 +137,7 @@ struct WaitUntil {
 
 // The routines of one world. Owned by World; stepped by its frame.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -157,7 +157,7 @@ public:
     size_t RunningCount() const;
     void Clear();
 
-private:
+  private:
     void Resume(RoutineRecord& record);
     void Finish(RoutineRecord& record, RoutineState state);
     void Compact();

@@ -52,7 +52,9 @@ Object::~Object() {
     --t.live;
 }
 
-size_t Object::LiveCount() { return Table().live; }
+size_t Object::LiveCount() {
+    return Table().live;
+}
 
 Object* Object::Resolve(uint32_t slot, uint32_t generation) {
     const HandleTable& t = Table();
@@ -62,7 +64,9 @@ Object* Object::Resolve(uint32_t slot, uint32_t generation) {
 }
 
 // ---------------------------------------------------------------- Transform
-void Transform::Touch() { version = ++gTransformVersion; }
+void Transform::Touch() {
+    version = ++gTransformVersion;
+}
 
 uint64_t Transform::WorldVersion() const {
     uint64_t v = version;
@@ -153,8 +157,12 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
@@ -301,9 +309,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Component
 }
 
 // ---------------------------------------------------------------- Component
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-const std::string& Component::Name() const { return owner_->Name(); }
+const std::string& Component::Name() const {
+    return owner_->Name();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !IsDestroyRequested() && owner_->ActiveInHierarchy();
@@ -319,9 +331,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return owner_->GetWorld().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { owner_->GetWorld().Routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    owner_->GetWorld().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { owner_->GetWorld().Routines().StopAllOf(*this); }
+void Component::StopAllRoutines() {
+    owner_->GetWorld().Routines().StopAllOf(*this);
+}
 
 void Component::Schedule(std::string name, float delaySeconds, std::function<void()> call) {
     owner_->GetWorld().ScheduleCall(*this, std::move(name), delaySeconds, 0.0f, std::move(call));
@@ -336,10 +352,16 @@ void Component::ScheduleRepeating(std::string name, float delaySeconds, float pe
     owner_->GetWorld().ScheduleCall(*this, std::move(name), delaySeconds, periodSeconds, std::move(call));
 }
 
-void Component::CancelScheduled(std::string_view name) { owner_->GetWorld().CancelCall(*this, name); }
+void Component::CancelScheduled(std::string_view name) {
+    owner_->GetWorld().CancelCall(*this, name);
+}
 
-void Component::CancelAllScheduled() { owner_->GetWorld().CancelAllCalls(*this); }
+void Component::CancelAllScheduled() {
+    owner_->GetWorld().CancelAllCalls(*this);
+}
 
-bool Component::IsScheduled(std::string_view name) const { return owner_->GetWorld().IsCallScheduled(*this, name); }
+bool Component::IsScheduled(std::string_view name) const {
+    return owner_->GetWorld().IsCallScheduled(*this, name);
+}
 
 }  // namespace engine

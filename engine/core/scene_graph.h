@@ -44,16 +44,16 @@ class Routine;
 
 // One touch or mouse press reaching a widget or a collider.
 struct PointerEventData {
-    int pointerId = 0;        // finger id; the mouse is finger 0
-    Vector2 position;         // screen position in reference pixels (1920x1080 canvas space)
-    Vector2 pressPosition;    // where the finger went down
-    Vector2 delta;            // movement since the previous event of this finger
-    Vector2 screenPixels;     // the same position in window pixels
+    int pointerId = 0;      // finger id; the mouse is finger 0
+    Vector2 position;       // screen position in reference pixels (1920x1080 canvas space)
+    Vector2 pressPosition;  // where the finger went down
+    Vector2 delta;          // movement since the previous event of this finger
+    Vector2 screenPixels;   // the same position in window pixels
 };
 
 // ---------------------------------------------------------------- [SECTION] Transform
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner_) : owner(&owner_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -113,7 +113,7 @@ public:
     // Grows whenever this transform or any ancestor moves (physics uses it to sync bodies).
     uint64_t WorldVersion() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void Touch();
@@ -139,7 +139,7 @@ struct ComponentHooks {
 };
 
 class Component : public Object {
-public:
+  public:
     // Registries run their creation step before every other component of their scene.
     static constexpr int kRegistryPriority = -1000;
 
@@ -195,12 +195,13 @@ public:
     // Calls scheduled by name, in scaled time. A repeating call keeps its period exactly
     // (the next due time is the last due time plus the period, not "now" plus the period).
     void Schedule(std::string name, float delaySeconds, std::function<void()> call);
-    void ScheduleRepeating(std::string name, float delaySeconds, float periodSeconds, std::function<void()> call);
+    void ScheduleRepeating(std::string name, float delaySeconds, float periodSeconds,
+                           std::function<void()> call);
     void CancelScheduled(std::string_view name);
     void CancelAllScheduled();
     bool IsScheduled(std::string_view name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 
@@ -229,7 +230,7 @@ ComponentHooks ComponentHooks::Of() {
 
 // ---------------------------------------------------------------- [SECTION] GameObject
 class GameObject final : public Object {
-public:
+  public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
@@ -268,7 +269,7 @@ public:
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     void AttachComponent(std::unique_ptr<Component> component, ComponentHooks hooks);

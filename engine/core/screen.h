@@ -5,11 +5,13 @@
 namespace engine {
 
 class Screen {
-public:
+  public:
     static int Width();
     static int Height();
     static void SetSize(int width, int height);
-    static float Aspect() { return Height() > 0 ? static_cast<float>(Width()) / static_cast<float>(Height()) : 1.0f; }
+    static float Aspect() {
+        return Height() > 0 ? static_cast<float>(Width()) / static_cast<float>(Height()) : 1.0f;
+    }
     // Scale from the 1920x1080 reference canvas to pixels: the smaller of the two ratios keeps
     // a whole reference screen visible.
     static float ReferenceScale();

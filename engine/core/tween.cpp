@@ -48,7 +48,9 @@ TweenRecord* NewValueTween(Kind kind, const Ref<Object>& owner, float duration, 
 }  // namespace
 
 // ---------------------------------------------------------------- [SECTION] Handle
-bool TweenHandle::IsActive() const { return Lookup(*this) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Lookup(*this) != nullptr;
+}
 
 void TweenHandle::Kill(bool complete) const {
     if (TweenSystem* system = TweenSystem::CurrentOrNull()) system->Kill(*this, complete);

@@ -38,7 +38,7 @@ class Transform;
 // Names one tween: a pool slot and the serial the tween got there. A handle to a tween that has
 // ended (or to nothing) reads inactive and ignores every call, so keeping a stale one is safe.
 class TweenHandle {
-public:
+  public:
     // Progress curves over normalised time; t = 0 at the start, 1 at the end.
     enum class Ease : uint8_t { Linear, InSine, OutSine, InQuad, OutQuad, InOutQuad };
     static constexpr Ease kDefaultEase = Ease::OutQuad;
@@ -68,7 +68,7 @@ public:
     uint32_t Generation() const { return generation; }
     bool operator==(const TweenHandle&) const = default;
 
-private:
+  private:
     uint32_t index = 0;
     uint32_t generation = 0;  // 0: no tween
 };

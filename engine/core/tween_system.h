@@ -95,7 +95,7 @@ struct TweenRecord {
 
 // ---------------------------------------------------------------- [SECTION] System
 class TweenSystem final : public System {
-public:
+  public:
     static constexpr size_t kChunkSize = 256;  // records per chunk; a chunk is about 110 kB
     // Seconds: a tween whose clock is this close to its end takes its last step now, so a 1 s tween
     // at 60 frames a second ends on frame 60 although sixty float frame times do not sum to 1.
@@ -125,7 +125,7 @@ public:
     // Records the pool holds, live or free (tests and benchmarks).
     size_t Capacity() const { return chunks.size() * kChunkSize; }
 
-private:
+  private:
     struct LiveEntry {
         uint32_t index;
         uint32_t generation;
@@ -138,13 +138,13 @@ private:
     };
     // Counts running callbacks; slots are reused only when none runs.
     class CallbackScope {
-    public:
+      public:
         explicit CallbackScope(TweenSystem& system_) : system(system_) { ++system.callbackDepth; }
         ~CallbackScope();
         CallbackScope(const CallbackScope&) = delete;
         CallbackScope& operator=(const CallbackScope&) = delete;
 
-    private:
+      private:
         TweenSystem& system;
     };
 
@@ -165,7 +165,7 @@ private:
     std::vector<uint32_t> pendingFree;    // retired while a callback ran
     std::vector<LiveEntry> live;          // creation order; stale entries swept after each step
     std::vector<Completion> completions;  // this step's, sorted before they run
-    World& world;  // the world whose clock steps these tweens
+    World& world;                         // the world whose clock steps these tweens
     size_t liveCount = 0;
     uint64_t nextSequence = 0;
     int callbackDepth = 0;

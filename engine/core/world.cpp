@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 World* gCurrent = nullptr;
-constexpr double kCallTolerance = 1e-4;  // seconds; see the routine waits
+constexpr double kCallTolerance = 1e-4;    // seconds; see the routine waits
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long frame may not starve the next ones
 
 }  // namespace
@@ -45,7 +45,9 @@ World& World::Current() {
     return *gCurrent;
 }
 
-World* World::CurrentOrNull() { return gCurrent; }
+World* World::CurrentOrNull() {
+    return gCurrent;
+}
 
 void World::Clear() {
     pendingLoad.reset();
@@ -119,7 +121,8 @@ void World::KeepAcrossLoads(GameObject* object) {
     if (!object) return;
     Transform* root = &object->transform;
     if (root->parent) {
-        Log::Warning("Only a root object can be kept across loads; keeping the root of \"" + object->Name() + "\"");
+        Log::Warning("Only a root object can be kept across loads; keeping the root of \"" + object->Name() +
+                     "\"");
         while (root->parent) root = root->parent;
     }
     GameObject& top = root->GetGameObject();
@@ -136,7 +139,9 @@ void World::KeepAcrossLoads(GameObject* object) {
 }
 
 // ---------------------------------------------------------------- lifecycle
-void World::BeginCreationBatch() { creationMarkers.push_back(pendingCreation.size()); }
+void World::BeginCreationBatch() {
+    creationMarkers.push_back(pendingCreation.size());
+}
 
 void World::EndCreationBatch() {
     assert(!creationMarkers.empty());
@@ -145,7 +150,9 @@ void World::EndCreationBatch() {
     RunCreations(marker);
 }
 
-void World::QueueCreation(Component& c) { pendingCreation.push_back(&c); }
+void World::QueueCreation(Component& c) {
+    pendingCreation.push_back(&c);
+}
 
 void World::RunCreations(size_t marker) {
     // This batch owns the pending entries from `marker` on. A creation step that creates objects
@@ -169,7 +176,8 @@ void World::RunCreations(size_t marker) {
             if (!c->owner_->ActiveInHierarchy() || !c->owner_->scene->activated) continue;
             c->created_ = true;
             c->OnCreate();
-            if (c->enabled_ && !c->enabledCalled_ && !c->IsDestroyRequested() && c->owner_->ActiveInHierarchy()) {
+            if (c->enabled_ && !c->enabledCalled_ && !c->IsDestroyRequested() &&
+                c->owner_->ActiveInHierarchy()) {
                 EnableComponent(*c);
             }
         }
@@ -407,7 +415,8 @@ void World::DeleteObject(GameObject& object) {
             std::replace(running->begin(), running->end(), c, static_cast<Component*>(nullptr));
         }
     }
-    std::replace(destroyQueue.begin(), destroyQueue.end(), static_cast<Object*>(&object), static_cast<Object*>(nullptr));
+    std::replace(destroyQueue.begin(), destroyQueue.end(), static_cast<Object*>(&object),
+                 static_cast<Object*>(nullptr));
     std::erase(destroyQueue, nullptr);
     const size_t index = object.storageIndex;
     if (index < objects.size() && objects[index].get() == &object) {
@@ -449,7 +458,8 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 // ---------------------------------------------------------------- scheduled calls
-void World::ScheduleCall(Component& owner, std::string name, float delay, float period, std::function<void()> call) {
+void World::ScheduleCall(Component& owner, std::string name, float delay, float period,
+                         std::function<void()> call) {
     ScheduledCall sc;
     sc.owner = &owner;
     sc.ownerRaw = &owner;
@@ -528,7 +538,8 @@ void World::RegisterScene(int buildIndex, SceneDefinition definition) {
         Log::Error("A scene's build index must be 0 or more");
         return;
     }
-    if (static_cast<size_t>(buildIndex) >= definitions.size()) definitions.resize(static_cast<size_t>(buildIndex) + 1);
+    if (static_cast<size_t>(buildIndex) >= definitions.size())
+        definitions.resize(static_cast<size_t>(buildIndex) + 1);
     definitions[static_cast<size_t>(buildIndex)] = std::move(definition);
 }
 
@@ -606,7 +617,8 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool in
                 if (!includeInactive && !go->activeSelf) continue;
                 visit(*go);
                 const auto& kids = go->transform.children;
-                for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->GetGameObject());
+                for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                    stack.push_back(&(*it)->GetGameObject());
             }
         }
     }
@@ -741,7 +753,8 @@ void World::Step(float unscaledDeltaTime) {
     const double fixed = time.fixedDeltaTime;
     int steps = 0;
     while (fixed > 0.0 && fixedAccumulator >= fixed - 1e-7 && steps < kMaxFixedStepsPerFrame) {
-        for (size_t i = 0; i < orderedSystems.size(); ++i) orderedSystems[i]->OnFixedStep(time.fixedDeltaTime);
+        for (size_t i = 0; i < orderedSystems.size(); ++i)
+            orderedSystems[i]->OnFixedStep(time.fixedDeltaTime);
         fixedAccumulator -= fixed;
         ++steps;
     }
@@ -762,9 +775,13 @@ GameObject* CreateObject(std::string name, Transform* parent) {
     return World::Current().CreateObject(std::move(name), parent);
 }
 
-void Destroy(Object* object) { World::Current().Destroy(object); }
+void Destroy(Object* object) {
+    World::Current().Destroy(object);
+}
 
-void Destroy(GameObject* object, float delaySeconds) { World::Current().Destroy(object, delaySeconds); }
+void Destroy(GameObject* object, float delaySeconds) {
+    World::Current().Destroy(object, delaySeconds);
+}
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     if (!prefab.build) {
@@ -807,18 +824,44 @@ GameObject* InstantiateHidden(const Prefab& prefab, Transform* parent) {
 }
 
 // ---------------------------------------------------------------- Time
-float Time::DeltaTime() { return World::Current().GetTime().deltaTime; }
-float Time::UnscaledDeltaTime() { return World::Current().GetTime().unscaledDeltaTime; }
-float Time::TimeScale() { return World::Current().GetTime().timeScale; }
-void Time::SetTimeScale(float scale) { World::Current().GetTime().timeScale = std::max(0.0f, scale); }
-float Time::FixedDeltaTime() { return World::Current().GetTime().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { World::Current().GetTime().fixedDeltaTime = seconds; }
-double Time::SinceStart() { return World::Current().GetTime().time; }
-double Time::UnscaledSinceStart() { return World::Current().GetTime().unscaledTime; }
-uint64_t Time::FrameCount() { return World::Current().GetTime().frameCount; }
-int Time::TargetFrameRate() { return World::Current().GetTime().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { World::Current().GetTime().targetFrameRate = fps; }
-bool Time::MultiTouchEnabled() { return World::Current().GetTime().multiTouchEnabled; }
-void Time::SetMultiTouchEnabled(bool enabled) { World::Current().GetTime().multiTouchEnabled = enabled; }
+float Time::DeltaTime() {
+    return World::Current().GetTime().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return World::Current().GetTime().unscaledDeltaTime;
+}
+float Time::TimeScale() {
+    return World::Current().GetTime().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    World::Current().GetTime().timeScale = std::max(0.0f, scale);
+}
+float Time::FixedDeltaTime() {
+    return World::Current().GetTime().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    World::Current().GetTime().fixedDeltaTime = seconds;
+}
+double Time::SinceStart() {
+    return World::Current().GetTime().time;
+}
+double Time::UnscaledSinceStart() {
+    return World::Current().GetTime().unscaledTime;
+}
+uint64_t Time::FrameCount() {
+    return World::Current().GetTime().frameCount;
+}
+int Time::TargetFrameRate() {
+    return World::Current().GetTime().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    World::Current().GetTime().targetFrameRate = fps;
+}
+bool Time::MultiTouchEnabled() {
+    return World::Current().GetTime().multiTouchEnabled;
+}
+void Time::SetMultiTouchEnabled(bool enabled) {
+    World::Current().GetTime().multiTouchEnabled = enabled;
+}
 
 }  // namespace engine

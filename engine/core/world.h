@@ -33,14 +33,14 @@ namespace engine {
 
 // ---------------------------------------------------------------- [SECTION] Scenes
 class Scene {
-public:
+  public:
     Scene(int buildIndex_, std::string name_) : buildIndex(buildIndex_), name(std::move(name_)) {}
     int BuildIndex() const { return buildIndex; }
     const std::string& Name() const { return name; }
     const std::vector<GameObject*>& Roots() const { return roots; }
     bool IsActivated() const { return activated; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class GameObject;
@@ -52,13 +52,13 @@ private:
 
 // The steps that build one scene; a load runs one step a frame so progress can be shown.
 class SceneBuildSteps {
-public:
+  public:
     void Add(std::string label, std::function<void()> step) {
         steps.push_back({std::move(label), std::move(step)});
     }
     size_t Count() const { return steps.size(); }
 
-private:
+  private:
     friend class World;
     struct Step {
         std::string label;
@@ -75,13 +75,13 @@ struct SceneDefinition {
 };
 
 class SceneLoadOperation {
-public:
+  public:
     // 0..1: steps run / steps in all; 1 once the scene is active.
     float Progress() const { return progress; }
     bool IsDone() const { return done; }
     int BuildIndex() const { return buildIndex; }
 
-private:
+  private:
     friend class World;
     int buildIndex = -1;
     float progress = 0.0f;
@@ -96,7 +96,7 @@ enum class FramePhase { Input, Animation, Tweens, Render };
 
 // A runtime service stepped by the frame (physics, navigation, UI, audio, tweens, rendering).
 class System {
-public:
+  public:
     virtual ~System() = default;
     // Lower runs first within a phase.
     virtual int Order() const { return 0; }
@@ -110,7 +110,7 @@ public:
 
 // ---------------------------------------------------------------- World
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -172,7 +172,8 @@ public:
     T& AddSystem(std::unique_ptr<T> system);
 
     // Scheduled calls (Component::Schedule and friends forward here).
-    void ScheduleCall(Component& owner, std::string name, float delay, float period, std::function<void()> call);
+    void ScheduleCall(Component& owner, std::string name, float delay, float period,
+                      std::function<void()> call);
     void CancelCall(const Component& owner, std::string_view name);
     void CancelAllCalls(const Component& owner);
     bool IsCallScheduled(const Component& owner, std::string_view name) const;
@@ -184,7 +185,7 @@ public:
     // Destroys everything now (shutdown and tests).
     void Clear();
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class Transform;
@@ -193,8 +194,8 @@ private:
         Ref<Component> owner;
         const Component* ownerRaw = nullptr;
         std::string name;
-        double delay = 0.0;   // seconds of game time since scheduling at which it is next due
-        float period = 0.0f;  // 0 = once
+        double delay = 0.0;    // seconds of game time since scheduling at which it is next due
+        float period = 0.0f;   // 0 = once
         double elapsed = 0.0;  // double: a repeating call must not drift over a long day
         uint64_t addedFrame = 0;
         bool cancelled = false;
@@ -256,7 +257,7 @@ private:
     std::vector<Component*> pendingStart;
     std::vector<Component*> startScratch;
     std::vector<Component*> pendingCreation;
-    std::vector<size_t> creationMarkers;                 // open batches: where each one's entries begin
+    std::vector<size_t> creationMarkers;                    // open batches: where each one's entries begin
     std::vector<std::vector<Component*>*> creationRunning;  // batches whose creation steps are running
     uint64_t componentSequence = 0;
 
@@ -313,13 +314,13 @@ T* World::FindComponent(bool includeInactive) const {
 // Holds a creation batch open for its scope: components added meanwhile wake up together when it
 // ends, after their fields were set (fixtures and scene code building outside a scene load).
 class CreationBatch {
-public:
+  public:
     CreationBatch() : world(World::Current()) { world.BeginCreationBatch(); }
     ~CreationBatch() { world.EndCreationBatch(); }
     CreationBatch(const CreationBatch&) = delete;
     CreationBatch& operator=(const CreationBatch&) = delete;
 
-private:
+  private:
     World& world;
 };
 
@@ -337,7 +338,8 @@ struct Prefab {
 
 // Creates a copy of a template; its components wake up together once the whole copy is built.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 // Creates a copy that starts hidden: its components wake up (creation step) when it is first shown,
 // as copies of a hidden template do.
 GameObject* InstantiateHidden(const Prefab& prefab, Transform* parent = nullptr);

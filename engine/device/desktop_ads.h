@@ -30,7 +30,7 @@ class Label;
 class RectTransform;
 
 class AdvertOverlay : public Component {
-public:
+  public:
     static constexpr float kCountdownSeconds = 5.0f;  // unscaled
     static constexpr int kSortOrder = 30000;          // above every panel of the game
 
@@ -54,7 +54,7 @@ public:
     void OnUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class DesktopAds;
     void Answer(bool success);
     void ShowCountdown();
@@ -71,7 +71,7 @@ private:
 };
 
 class DesktopAds final : public IRewardedAds {
-public:
+  public:
     // One advert at a time.
     bool IsAvailable() const override;
     void Show(std::function<void()> onSuccess, std::function<void()> onFailure) override;
@@ -82,7 +82,7 @@ public:
     // Builds the overlay in the current world (Show uses it; tests look at the layout).
     static AdvertOverlay* BuildOverlay();
 
-private:
+  private:
     Ref<AdvertOverlay> overlay;
 };
 

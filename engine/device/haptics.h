@@ -23,7 +23,7 @@ struct HapticPreset {
 };
 
 class HapticPresets {
-public:
+  public:
     // nullptr for a name that is not a preset.
     static const HapticPreset* Find(std::string_view name);
     static std::span<const HapticPreset> All();
@@ -32,7 +32,7 @@ public:
 // Rumbles the first game controller found. Looks for one again whenever none is attached, so a
 // controller plugged in mid-game starts to work.
 class DesktopHaptics final : public IHaptics {
-public:
+  public:
     DesktopHaptics() = default;
     ~DesktopHaptics() override;
     DesktopHaptics(const DesktopHaptics&) = delete;
@@ -43,7 +43,7 @@ public:
     // Rumbles actually sent to a controller (tests: 0 on a machine without one).
     int RumblesSent() const { return rumblesSent; }
 
-private:
+  private:
     bool EnsureController();
 
     void* controller = nullptr;  // SDL_GameController

@@ -15,7 +15,7 @@
 namespace engine {
 
 class MainThreadCalls : public System {
-public:
+  public:
     // After the input queue (InputSystem, -100), before widgets see this frame's touches.
     static constexpr int kOrder = -90;
 
@@ -33,7 +33,7 @@ public:
     // Drops every waiting call unrun (Services::Reset between tests).
     static void DropAll();
 
-private:
+  private:
     std::vector<std::function<void()>> pending;
     std::vector<std::function<void()>> running;
 };

@@ -20,7 +20,7 @@
 namespace engine {
 
 class DesktopNotifications final : public INotifications {
-public:
+  public:
     struct Channel {
         std::string id, name, description;
         bool operator==(const Channel&) const = default;
@@ -45,7 +45,7 @@ public:
     const std::vector<Scheduled>& ScheduledNotifications() const { return scheduled; }
     const std::string& FilePath() const { return path; }
 
-private:
+  private:
     void Load();
     void Save() const;
 

@@ -10,25 +10,25 @@ namespace {
 
 // What answers before anything is installed: a machine with none of these features.
 class NullHaptics final : public IHaptics {
-public:
+  public:
     void Play(std::string_view) override {}
 };
 
 class NullNotifications final : public INotifications {
-public:
+  public:
     void CancelAll() override {}
     void RegisterChannel(std::string_view, std::string_view, std::string_view) override {}
     void Schedule(std::string_view, std::string_view, double) override {}
 };
 
 class NullAttribution final : public IAttribution {
-public:
+  public:
     void Start() override {}
     void ReportActivation() override {}
 };
 
 class NullAds final : public IRewardedAds {
-public:
+  public:
     bool IsAvailable() const override { return false; }
     void Show(std::function<void()>, std::function<void()> onFailure) override {
         MainThreadCalls::Post(std::move(onFailure));

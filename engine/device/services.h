@@ -21,14 +21,14 @@
 namespace engine {
 
 class IHaptics {
-public:
+  public:
     virtual ~IHaptics() = default;
     // One of HapticPresets::Names(); an unknown name is ignored with a warning.
     virtual void Play(std::string_view preset) = 0;
 };
 
 class INotifications {
-public:
+  public:
     virtual ~INotifications() = default;
     // Removes every scheduled notification (channels stay).
     virtual void CancelAll() = 0;
@@ -40,7 +40,7 @@ public:
 };
 
 class IAttribution {
-public:
+  public:
     virtual ~IAttribution() = default;
     virtual void Start() = 0;
     // The game reports each activation (a launch, a return from the background).
@@ -48,7 +48,7 @@ public:
 };
 
 class IRewardedAds {
-public:
+  public:
     virtual ~IRewardedAds() = default;
     virtual bool IsAvailable() const = 0;
     // Shows one advert. Exactly one of the two callbacks runs, once, on the main thread from a
@@ -58,7 +58,7 @@ public:
 };
 
 class Services {
-public:
+  public:
     // A null pointer puts the null implementation back.
     static void Install(std::unique_ptr<IHaptics> haptics);
     static void Install(std::unique_ptr<INotifications> notifications);

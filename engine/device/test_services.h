@@ -18,18 +18,18 @@
 namespace engine {
 
 class TestHaptics final : public IHaptics {
-public:
+  public:
     void Play(std::string_view preset) override { played.emplace_back(preset); }
     // Every preset asked for, in order, known or not.
     const std::vector<std::string>& Played() const { return played; }
     void Clear() { played.clear(); }
 
-private:
+  private:
     std::vector<std::string> played;
 };
 
 class TestNotifications final : public INotifications {
-public:
+  public:
     struct Channel {
         std::string id, name, description;
         bool operator==(const Channel&) const = default;
@@ -52,7 +52,7 @@ public:
     const std::vector<std::string>& Calls() const { return calls; }
     int CancelAllCount() const { return cancelAllCount; }
 
-private:
+  private:
     std::vector<Channel> channels;
     std::vector<Scheduled> pending;
     std::vector<std::string> calls;
@@ -60,13 +60,13 @@ private:
 };
 
 class TestAttribution final : public IAttribution {
-public:
+  public:
     void Start() override { ++starts; }
     void ReportActivation() override { ++activations; }
     int Starts() const { return starts; }
     int Activations() const { return activations; }
 
-private:
+  private:
     int starts = 0;
     int activations = 0;
 };
@@ -75,7 +75,7 @@ private:
 // with the default answer (success unless SetDefaultAnswer says otherwise). While unavailable,
 // every Show fails.
 class TestAds final : public IRewardedAds {
-public:
+  public:
     bool IsAvailable() const override { return available; }
     void Show(std::function<void()> onSuccess, std::function<void()> onFailure) override;
 
@@ -87,7 +87,7 @@ public:
     int Successes() const { return successes; }
     int Failures() const { return failures; }
 
-private:
+  private:
     std::deque<bool> answers;
     // Answers still queued when this object is replaced run the game's handler but count nowhere.
     std::shared_ptr<TestAds*> self = std::make_shared<TestAds*>(this);

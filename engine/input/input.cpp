@@ -6,9 +6,10 @@ namespace engine {
 
 namespace {
 const char* const kKeyNames[] = {
-    "Unknown", "W", "A", "S", "D", "Q", "E", "R", "F", "G", "T", "P", "M", "Up", "Down", "Left", "Right",
-    "Space", "Enter", "Escape", "Tab", "Backspace", "Shift", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8",
-    "F9", "F10", "F11", "F12", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    "Unknown", "W",  "A",    "S",    "D",     "Q",     "E",     "R",      "F",   "G",         "T",     "P",
+    "M",       "Up", "Down", "Left", "Right", "Space", "Enter", "Escape", "Tab", "Backspace", "Shift", "F1",
+    "F2",      "F3", "F4",   "F5",   "F6",    "F7",    "F8",    "F9",     "F10", "F11",       "F12",   "0",
+    "1",       "2",  "3",    "4",    "5",     "6",     "7",     "8",      "9"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<size_t>(Key::Count));
 }  // namespace
 
@@ -27,7 +28,9 @@ Key KeyFromName(const char* name) {
     return Key::Unknown;
 }
 
-InputSystem& InputSystem::Of(World& world) { return world.GetOrAddSystem<InputSystem>(); }
+InputSystem& InputSystem::Of(World& world) {
+    return world.GetOrAddSystem<InputSystem>();
+}
 
 void InputSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
@@ -74,8 +77,14 @@ Vector2 InputSystem::PointerPosition(int id) const {
     return {};
 }
 
-bool Input::GetKey(Key key) { return InputSystem::Of(World::Current()).GetKey(key); }
-bool Input::GetKeyDown(Key key) { return InputSystem::Of(World::Current()).GetKeyDown(key); }
-bool Input::GetKeyUp(Key key) { return InputSystem::Of(World::Current()).GetKeyUp(key); }
+bool Input::GetKey(Key key) {
+    return InputSystem::Of(World::Current()).GetKey(key);
+}
+bool Input::GetKeyDown(Key key) {
+    return InputSystem::Of(World::Current()).GetKeyDown(key);
+}
+bool Input::GetKeyUp(Key key) {
+    return InputSystem::Of(World::Current()).GetKeyUp(key);
+}
 
 }  // namespace engine

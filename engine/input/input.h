@@ -23,11 +23,50 @@ struct PointerInput {
 
 enum class Key : uint8_t {
     Unknown,
-    W, A, S, D, Q, E, R, F, G, T, P, M,
-    Up, Down, Left, Right,
-    Space, Enter, Escape, Tab, Backspace, Shift,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    W,
+    A,
+    S,
+    D,
+    Q,
+    E,
+    R,
+    F,
+    G,
+    T,
+    P,
+    M,
+    Up,
+    Down,
+    Left,
+    Right,
+    Space,
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    Shift,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
     Count
 };
 
@@ -42,7 +81,7 @@ struct KeyInput {
 
 // Stepped first in the input phase: moves what was queued since the last frame into this frame.
 class InputSystem : public System {
-public:
+  public:
     static constexpr int kOrder = -100;
     int Order() const override { return kOrder; }
     void OnPhase(FramePhase phase) override;
@@ -62,7 +101,7 @@ public:
     bool IsPointerDown(int id) const;
     Vector2 PointerPosition(int id) const;
 
-private:
+  private:
     std::vector<PointerInput> queuedPointers;
     std::vector<PointerInput> framePointers;
     std::vector<KeyInput> queuedKeys;
@@ -79,7 +118,7 @@ private:
 
 // Shortcuts on the current world.
 class Input {
-public:
+  public:
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);

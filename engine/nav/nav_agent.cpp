@@ -17,8 +17,12 @@ constexpr float kSameDestination = 1e-3f;  // metres: a request this close to th
 constexpr float kArrivalTolerance =
     0.05f;  // metres: the crowd slows into its goal and never quite touches it
 
-Vector3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
-float HorizontalDistance(Vector3 a, Vector3 b) { return (a - b).Horizontal().Length(); }
+Vector3 Vec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
+float HorizontalDistance(Vector3 a, Vector3 b) {
+    return (a - b).Horizontal().Length();
+}
 
 NavigationSystem::Impl* SystemOf(const NavMeshAgent& agent) {
     NavigationSystem* system = NavigationSystem::Find(agent.GetGameObject().GetWorld());
@@ -31,7 +35,9 @@ bool Pending(unsigned char state) {
 }
 }  // namespace
 
-void NavMeshAgent::OnEnable() { NavigationSystem::Get(GetGameObject().GetWorld()).Add(*this); }
+void NavMeshAgent::OnEnable() {
+    NavigationSystem::Get(GetGameObject().GetWorld()).Add(*this);
+}
 
 void NavMeshAgent::OnDisable() {
     if (NavigationSystem* system = NavigationSystem::Find(GetGameObject().GetWorld())) system->Remove(*this);

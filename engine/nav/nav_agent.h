@@ -21,7 +21,7 @@
 namespace engine {
 
 class NavMeshAgent final : public Component {
-public:
+  public:
     float speed = 3.5f;             // top speed, m/s
     float acceleration = 8.0f;      // m/s^2
     float angularSpeed = 120.0f;    // turning, degrees per second (with updateRotation)
@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class NavigationSystem;
     int crowdIndex_ = -1;  // slot in the crowd, -1 when out of it
     bool hasDestination_ = false;

@@ -51,13 +51,23 @@ struct DetailFree {
 }  // namespace
 
 namespace detail {
-void NavMeshFree::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
-void NavQueryFree::operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
-void CrowdFree::operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
-void FilterFree::operator()(dtQueryFilter* filter) const { delete filter; }
+void NavMeshFree::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
+void NavQueryFree::operator()(dtNavMeshQuery* query) const {
+    dtFreeNavMeshQuery(query);
+}
+void CrowdFree::operator()(dtCrowd* crowd) const {
+    dtFreeCrowd(crowd);
+}
+void FilterFree::operator()(dtQueryFilter* filter) const {
+    delete filter;
+}
 }  // namespace detail
 
-NavigationSystem::Impl::Impl() { agents.reserve(kMaxAgents); }
+NavigationSystem::Impl::Impl() {
+    agents.reserve(kMaxAgents);
+}
 NavigationSystem::Impl::~Impl() = default;
 
 bool NavigationSystem::Impl::Bake(const detail::NavGeometry& g, const NavBakeSettings& s) {

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-bool HasSize(Vector3 s) { return s.x > 0.0f || s.y > 0.0f || s.z > 0.0f; }
+bool HasSize(Vector3 s) {
+    return s.x > 0.0f || s.y > 0.0f || s.z > 0.0f;
+}
 
 bool BoxOf(const Component& source, Vector3 center, Vector3 size, NavBox& box) {
     if (!HasSize(size)) {
@@ -33,11 +35,19 @@ constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
                               {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
 }  // namespace
 
-bool NavMeshSurface::WorldBox(NavBox& box) const { return BoxOf(*this, center, size, box); }
-bool NavMeshObstacle::WorldBox(NavBox& box) const { return BoxOf(*this, center, size, box); }
+bool NavMeshSurface::WorldBox(NavBox& box) const {
+    return BoxOf(*this, center, size, box);
+}
+bool NavMeshObstacle::WorldBox(NavBox& box) const {
+    return BoxOf(*this, center, size, box);
+}
 
-void NavMeshSurface::OnEnable() { NavigationSystem::Get(GetGameObject().GetWorld()).SourcesChanged(); }
-void NavMeshObstacle::OnEnable() { NavigationSystem::Get(GetGameObject().GetWorld()).SourcesChanged(); }
+void NavMeshSurface::OnEnable() {
+    NavigationSystem::Get(GetGameObject().GetWorld()).SourcesChanged();
+}
+void NavMeshObstacle::OnEnable() {
+    NavigationSystem::Get(GetGameObject().GetWorld()).SourcesChanged();
+}
 
 namespace detail {
 

@@ -21,7 +21,7 @@ struct NavBox {
 };
 
 class NavMeshSurface final : public Component {
-public:
+  public:
     Vector3 center;  // local space, metres
     Vector3 size;    // full edge lengths, local space; zero = take the BoxCollider's
 
@@ -31,7 +31,7 @@ public:
 };
 
 class NavMeshObstacle final : public Component {
-public:
+  public:
     Vector3 center;
     Vector3 size;  // zero = take the BoxCollider's
 

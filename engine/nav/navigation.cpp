@@ -43,8 +43,12 @@ constexpr float kHoldSlack = 0.1f;     // metres beyond stoppingDistance before 
 constexpr int kMaxPathPolygons = 256;
 constexpr int kMaxStraightPath = 256;
 
-Vector3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
-float HorizontalDistance(Vector3 a, Vector3 b) { return (a - b).Horizontal().Length(); }
+Vector3 Vec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
+float HorizontalDistance(Vector3 a, Vector3 b) {
+    return (a - b).Horizontal().Length();
+}
 
 // Separation pushes away from every agent in range and would hold a plain-steering agent off its
 // goal just as avoidance did, so plain steering drops both.
@@ -68,21 +72,35 @@ NavigationSystem& NavigationSystem::Get(World& world) {
     return system;
 }
 
-NavigationSystem* NavigationSystem::Find(const World& world) { return world.GetSystem<NavigationSystem>(); }
+NavigationSystem* NavigationSystem::Find(const World& world) {
+    return world.GetSystem<NavigationSystem>();
+}
 
-World& NavigationSystem::Impl::OwnerWorld() const { return world ? *world : World::Current(); }
+World& NavigationSystem::Impl::OwnerWorld() const {
+    return world ? *world : World::Current();
+}
 
-bool NavigationSystem::HasMesh() const { return impl->mesh != nullptr; }
-int NavigationSystem::PolygonCount() const { return impl->polygons; }
-double NavigationSystem::LastBakeMilliseconds() const { return impl->bakeMilliseconds; }
-size_t NavigationSystem::AgentCount() const { return impl->agents.size(); }
+bool NavigationSystem::HasMesh() const {
+    return impl->mesh != nullptr;
+}
+int NavigationSystem::PolygonCount() const {
+    return impl->polygons;
+}
+double NavigationSystem::LastBakeMilliseconds() const {
+    return impl->bakeMilliseconds;
+}
+size_t NavigationSystem::AgentCount() const {
+    return impl->agents.size();
+}
 
 void NavigationSystem::SourcesChanged() {
     // After the first bake, floors and obstacles count from the next Rebake() only.
     if (!impl->mesh) impl->needsBake = true;
 }
 
-void NavigationSystem::OnSceneActivating(Scene& /*scene*/) { Rebake(); }
+void NavigationSystem::OnSceneActivating(Scene& /*scene*/) {
+    Rebake();
+}
 
 void NavigationSystem::Impl::EnsureMesh(NavigationSystem& system) {
     if (needsBake) system.Rebake();

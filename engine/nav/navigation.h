@@ -38,7 +38,7 @@ struct NavBakeSettings {
 };
 
 class NavigationSystem final : public System {
-public:
+  public:
     static constexpr int kOrder = 90;
 
     NavigationSystem();
@@ -78,7 +78,7 @@ public:
     struct Impl;
     Impl& Internal() { return *impl; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl;
 };
 

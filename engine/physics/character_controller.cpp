@@ -38,9 +38,15 @@ constexpr float kProbeInset = 0.01f;  // metres past the contact, away from the 
 constexpr float kProbeLift = 0.05f;   // metres above the contact the ray starts
 constexpr float kProbeDepth = 0.1f;   // metres the ray reaches down
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btTransform At(Vector3 p) { return btTransform(btQuaternion::getIdentity(), ToBt(p)); }
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btTransform At(Vector3 p) {
+    return btTransform(btQuaternion::getIdentity(), ToBt(p));
+}
 
 // What the controller bumps into: solid colliders of layers its own layer collides with.
 struct ControllerFilter {
@@ -68,7 +74,7 @@ struct SweepHit {
 };
 
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
-public:
+  public:
     SweepCallback(ControllerFilter filter_, Vector3 direction_) : filter(filter_), direction(direction_) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayAccept(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -86,14 +92,14 @@ public:
     }
     SweepHit found;
 
-private:
+  private:
     ControllerFilter filter;
     Vector3 direction;
 };
 
 // The deepest overlap of the real capsule, as the way out of it.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
-public:
+  public:
     explicit OverlapCallback(ControllerFilter filter_) : filter(filter_) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayAccept(proxy); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
@@ -109,12 +115,12 @@ public:
     float deepest = kPenetrationSlop;
     Vector3 push;
 
-private:
+  private:
     ControllerFilter filter;
 };
 
 class GroundRay final : public btCollisionWorld::RayResultCallback {
-public:
+  public:
     explicit GroundRay(ControllerFilter filter_) : filter(filter_) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayAccept(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -128,13 +134,13 @@ public:
     }
     Vector3 normal;
 
-private:
+  private:
     ControllerFilter filter;
 };
 
 // ---------------------------------------------------------------- [SECTION] Sweeps
 class Mover {
-public:
+  public:
     Mover(PhysicsWorld::Impl& impl_, ColliderProxy& proxy_, const CharacterController& cc)
         : impl(impl_), proxy(proxy_), filter{impl_, proxy_.object.get(), proxy_.layer} {
         radius = proxy.dims.radius;
@@ -248,7 +254,7 @@ public:
         return r;
     }
 
-private:
+  private:
     PhysicsWorld::Impl& impl;
     ColliderProxy& proxy;
     ControllerFilter filter;

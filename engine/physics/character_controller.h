@@ -23,7 +23,7 @@
 namespace engine {
 
 class CharacterController final : public Collider {
-public:
+  public:
     // Bits of the value Move returns.
     enum CollisionFlags : uint8_t {
         None = 0,
@@ -50,7 +50,7 @@ public:
     bool IsGrounded() const { return (flags_ & Below) != 0; }
     uint8_t LastFlags() const { return flags_; }
 
-private:
+  private:
     friend class PhysicsWorld;
     Vector3 velocity_;
     uint8_t flags_ = None;

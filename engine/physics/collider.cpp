@@ -15,9 +15,13 @@ namespace {
 // Shapes thinner than this (metres) are grown to it: Bullet cannot collide a flat box reliably.
 constexpr float kMinimumExtent = 0.001f;
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
-float Axis(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float Axis(Vector3 v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Bounds
@@ -34,7 +38,9 @@ bool Bounds::Intersects(const engine::Bounds& other) const {
 // ---------------------------------------------------------------- geometry
 namespace detail {
 
-Vector3 AbsLossyScale(const Transform& transform) { return Abs(transform.LossyScale()); }
+Vector3 AbsLossyScale(const Transform& transform) {
+    return Abs(transform.LossyScale());
+}
 
 ShapeDims ComputeDims(const Collider& collider, Vector3 s) {
     ShapeDims d;
@@ -133,7 +139,9 @@ engine::Bounds Collider::Bounds() const {
     return {position, ax + ay + az};
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get(GetGameObject().GetWorld()).Add(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get(GetGameObject().GetWorld()).Add(*this);
+}
 
 void Collider::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Find(GetGameObject().GetWorld())) world->Remove(*this);

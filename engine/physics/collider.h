@@ -54,7 +54,7 @@ struct Collision {
 
 // ---------------------------------------------------------------- [SECTION] Collider
 class Collider : public Component {
-public:
+  public:
     enum class Kind : uint8_t { Box, Sphere, Capsule, Controller };
 
     // Offset of the shape from the object's origin, in the object's local space (scaled with it).
@@ -74,10 +74,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     explicit Collider(Kind kind) : kind_(kind) {}
 
-private:
+  private:
     friend class PhysicsWorld;
     Kind kind_;
     detail::ColliderProxy* proxy_ = nullptr;  // owned by the physics world while in it
@@ -85,19 +85,19 @@ private:
 
 // ---------------------------------------------------------------- [SECTION] Shapes
 class BoxCollider final : public Collider {
-public:
+  public:
     BoxCollider() : Collider(Kind::Box) {}
     Vector3 size = Vector3::One();  // full edge lengths in local space, metres
 };
 
 class SphereCollider final : public Collider {
-public:
+  public:
     SphereCollider() : Collider(Kind::Sphere) {}
     float radius = 0.5f;  // metres; scaled by the largest axis of the lossy scale
 };
 
 class CapsuleCollider final : public Collider {
-public:
+  public:
     enum Axis : int { X = 0, Y = 1, Z = 2 };
     CapsuleCollider() : Collider(Kind::Capsule) {}
     float radius = 0.5f;  // metres; scaled by the larger of the two axes across the capsule

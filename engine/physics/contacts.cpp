@@ -30,11 +30,13 @@ constexpr float kTriggerTouchDistance = 0.0f;
 // Solid contacts: Bullet keeps points a little apart before they touch; a resting box jitters around 0.
 constexpr float kCollisionTouchDistance = 0.01f;
 
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 // Collects the colliders a trigger touches, as pair keys.
 class TriggerTouch final : public btCollisionWorld::ContactResultCallback {
-public:
+  public:
     TriggerTouch(const PhysicsWorld::Impl& impl_, const btCollisionObject* ghost_, uint32_t triggerId_,
                  std::vector<uint64_t>& keys_)
         : impl(impl_), ghost(ghost_), triggerId(triggerId_), keys(keys_) {}
@@ -50,7 +52,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     const PhysicsWorld::Impl& impl;
     const btCollisionObject* ghost;
     uint32_t triggerId;

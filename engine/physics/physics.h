@@ -16,7 +16,9 @@ namespace engine {
 class Collider;
 
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
-inline constexpr uint32_t LayerBit(int layer) { return 1u << static_cast<uint32_t>(layer); }
+inline constexpr uint32_t LayerBit(int layer) {
+    return 1u << static_cast<uint32_t>(layer);
+}
 
 struct RaycastHit {
     Collider* collider = nullptr;
@@ -28,7 +30,7 @@ struct RaycastHit {
 enum class TriggerQuery : uint8_t { Ignore, Collide };
 
 class Physics {
-public:
+  public:
     // Nearest collider along the ray within maxDistance whose layer bit is in layerMask.
     static bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit,
                         TriggerQuery triggers = TriggerQuery::Collide);

@@ -29,8 +29,12 @@ constexpr float kMinimumMass = 1e-3f;  // kg
 constexpr float kCcdFractionOfSize = 0.5f;
 constexpr float kEmptyBodyRadius = 0.5f;  // metres: a body without colliders spins like a ball this big
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion ToBt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 // Drag as the game tunes it (the speed loses drag x speed per second, applied as 1 / (1 + drag dt) per
 // step) expressed as Bullet's damping, which scales the speed by (1 - damping)^dt.

@@ -146,9 +146,15 @@ struct PendingContact {
     Collision forB;
 };
 
-inline uint64_t PairKey(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
-inline uint32_t PairHigh(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
-inline uint32_t PairLow(uint64_t key) { return static_cast<uint32_t>(key & 0xFFFFFFFFu); }
+inline uint64_t PairKey(uint32_t a, uint32_t b) {
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+inline uint32_t PairHigh(uint64_t key) {
+    return static_cast<uint32_t>(key >> 32);
+}
+inline uint32_t PairLow(uint64_t key) {
+    return static_cast<uint32_t>(key & 0xFFFFFFFFu);
+}
 
 }  // namespace detail
 

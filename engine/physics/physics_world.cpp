@@ -33,13 +33,25 @@ constexpr float kSleepAfterSeconds = 0.5f;
 constexpr float kBoxMargin = 0.04f;
 constexpr float kPoseTolerance = 1e-5f;  // metres, and quaternion components, for "has it moved"
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()).Normalized(); }
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion ToBt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+Quaternion FromBt(const btQuaternion& q) {
+    return Quaternion(q.x(), q.y(), q.z(), q.w()).Normalized();
+}
 
-bool Near(Vector3 a, Vector3 b) { return (a - b).SqrLength() <= kPoseTolerance * kPoseTolerance; }
-bool Near(Quaternion a, Quaternion b) { return std::fabs(Dot(a, b)) >= 1.0f - kPoseTolerance; }
+bool Near(Vector3 a, Vector3 b) {
+    return (a - b).SqrLength() <= kPoseTolerance * kPoseTolerance;
+}
+bool Near(Quaternion a, Quaternion b) {
+    return std::fabs(Dot(a, b)) >= 1.0f - kPoseTolerance;
+}
 
 std::unique_ptr<btCollisionShape> MakeShape(const detail::ShapeDims& d) {
     switch (d.kind) {
@@ -139,16 +151,26 @@ PhysicsWorld::Impl::~Impl() {
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Get(World& world) { return world.GetOrAddSystem<PhysicsWorld>(); }
-PhysicsWorld* PhysicsWorld::Find(const World& world) { return world.GetSystem<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get(World& world) {
+    return world.GetOrAddSystem<PhysicsWorld>();
+}
+PhysicsWorld* PhysicsWorld::Find(const World& world) {
+    return world.GetSystem<PhysicsWorld>();
+}
 PhysicsWorld* PhysicsWorld::Find() {
     World* world = World::CurrentOrNull();
     return world ? Find(*world) : nullptr;
 }
 
-size_t PhysicsWorld::ColliderCount() const { return impl->colliderCount; }
-size_t PhysicsWorld::BodyCount() const { return impl->bodyCount; }
-size_t PhysicsWorld::TriggerPairCount() const { return impl->triggerPairs.size(); }
+size_t PhysicsWorld::ColliderCount() const {
+    return impl->colliderCount;
+}
+size_t PhysicsWorld::BodyCount() const {
+    return impl->bodyCount;
+}
+size_t PhysicsWorld::TriggerPairCount() const {
+    return impl->triggerPairs.size();
+}
 
 detail::ColliderProxy* PhysicsWorld::Impl::Resolve(const btCollisionObject* object, int childIndex) const {
     if (!object) return nullptr;
@@ -347,7 +369,7 @@ void PhysicsWorld::Impl::RebuildShape(ColliderProxy& proxy) {
 namespace {
 // Wakes the sleeping dynamic bodies whose boxes overlap a region.
 class Waker final : public btBroadphaseAabbCallback {
-public:
+  public:
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (object->getUserIndex() == detail::kBodyTag && !object->isStaticOrKinematicObject() &&
@@ -453,7 +475,9 @@ void PhysicsWorld::Impl::Sync() {
     }
 }
 
-void PhysicsWorld::SyncTransforms() { impl->Sync(); }
+void PhysicsWorld::SyncTransforms() {
+    impl->Sync();
+}
 
 // ---------------------------------------------------------------- [SECTION] Step
 void PhysicsWorld::Impl::WriteBack() {
@@ -507,7 +531,9 @@ void PhysicsWorld::OnFixedStep(float dt) {
 }
 
 // ---------------------------------------------------------------- [SECTION] Settings
-Vector3 PhysicsWorld::Gravity() const { return impl->gravity; }
+Vector3 PhysicsWorld::Gravity() const {
+    return impl->gravity;
+}
 
 void PhysicsWorld::SetGravity(Vector3 g) {
     impl->gravity = g;

@@ -27,7 +27,7 @@ class CharacterController;
 class Rigidbody;
 
 class PhysicsWorld final : public System {
-public:
+  public:
     // Runs after navigation (whose agents move bodies) within the fixed step.
     static constexpr int kOrder = 100;
     static constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};  // m/s^2
@@ -78,7 +78,7 @@ public:
     struct Impl;
     Impl& Internal() { return *impl; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl;
 };
 

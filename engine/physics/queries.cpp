@@ -24,8 +24,12 @@ namespace {
 // broadphase dislikes infinite segments.
 constexpr float kMaxRayDistance = 10000.0f;
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 struct QueryFilter {
     uint32_t layerMask = kAllLayers;
@@ -53,7 +57,7 @@ struct RayFound {
 };
 
 class RayCallback final : public btCollisionWorld::RayResultCallback {
-public:
+  public:
     RayCallback(const PhysicsWorld::Impl& impl_, QueryFilter filter_, std::vector<RayFound>* all_)
         : impl(impl_), filter(filter_), all(all_) {}
 
@@ -79,14 +83,14 @@ public:
 
     RayFound nearest;
 
-private:
+  private:
     const PhysicsWorld::Impl& impl;
     QueryFilter filter;
     std::vector<RayFound>* all;
 };
 
 class SphereCallback final : public btCollisionWorld::ContactResultCallback {
-public:
+  public:
     SphereCallback(const PhysicsWorld::Impl& impl_, QueryFilter filter_, const btCollisionObject* probe_,
                    std::vector<Collider*>* out_)
         : impl(impl_), filter(filter_), probe(probe_), out(out_) {}
@@ -110,7 +114,7 @@ public:
 
     bool found = false;
 
-private:
+  private:
     const PhysicsWorld::Impl& impl;
     QueryFilter filter;
     const btCollisionObject* probe;

@@ -9,8 +9,12 @@
 namespace engine {
 
 namespace {
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 // The Bullet body when it can be pushed around by code: in the world and not kinematic.
 btRigidBody* Dynamic(detail::BodyProxy* proxy) {
@@ -18,10 +22,14 @@ btRigidBody* Dynamic(detail::BodyProxy* proxy) {
     return proxy->body.get();
 }
 
-float FixedStep(const Component& c) { return c.GetGameObject().GetWorld().GetTime().fixedDeltaTime; }
+float FixedStep(const Component& c) {
+    return c.GetGameObject().GetWorld().GetTime().fixedDeltaTime;
+}
 }  // namespace
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get(GetGameObject().GetWorld()).Add(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get(GetGameObject().GetWorld()).Add(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Find(GetGameObject().GetWorld())) world->Remove(*this);

@@ -18,7 +18,7 @@ struct BodyProxy;
 }
 
 class Rigidbody final : public Component {
-public:
+  public:
     enum class ForceMode : uint8_t {
         Force,           // newtons, acts for one fixed step (0.02 s): dv = F / mass * step
         Acceleration,    // m/s^2, acts for one fixed step whatever the mass
@@ -66,7 +66,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     detail::BodyProxy* proxy_ = nullptr;  // owned by the physics world while in it
 };

@@ -10,10 +10,10 @@
 namespace engine {
 
 class Camera : public Component {
-public:
-    float fieldOfView = 60.0f;  // vertical, degrees
-    float nearClip = 0.05f;     // metres
-    float farClip = 250.0f;     // metres
+  public:
+    float fieldOfView = 60.0f;           // vertical, degrees
+    float nearClip = 0.05f;              // metres
+    float farClip = 250.0f;              // metres
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n set = layer n is drawn
     float depth = 0.0f;
     Color backgroundColor = Color(0.45f, 0.62f, 0.80f, 1.0f);

@@ -19,7 +19,7 @@
 namespace engine {
 
 class Canvas : public UIBehaviour {
-public:
+  public:
     enum class RenderMode : uint8_t { ScreenSpace, WorldSpace };
 
     Canvas() : UIBehaviour(Kind::Canvas) {}
@@ -55,7 +55,7 @@ public:
 
     uint64_t EnableSequence() const { return enableSequence_; }
 
-private:
+  private:
     uint64_t enableSequence_ = 0;
 };
 
@@ -63,7 +63,7 @@ private:
 // every selectable below from reacting (they still block the pointer); blocksRaycasts false lets
 // the pointer through to whatever is below, the 3D world included.
 class CanvasGroup : public UIBehaviour {
-public:
+  public:
     CanvasGroup() : UIBehaviour(Kind::Group) {}
 
     float alpha = 1.0f;  // 0..1
@@ -75,7 +75,7 @@ public:
 
 // Clips its children to its rectangle, for drawing and for the pointer (a scroll view's viewport).
 class RectMask : public UIBehaviour {
-public:
+  public:
     RectMask() : UIBehaviour(Kind::Mask) {}
 };
 

@@ -17,7 +17,7 @@
 namespace engine {
 
 class Dropdown : public Selectable {
-public:
+  public:
     static constexpr int kListSortOrder = 30000;
 
     std::vector<std::string> options;
@@ -49,7 +49,7 @@ public:
     void OnPointerUp(const PointerEventData& event) override;
     void OnDisable() override;
 
-private:
+  private:
     void Set(int index, bool notify);
     int value = 0;
     Ref<GameObject> list;

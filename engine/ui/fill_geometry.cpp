@@ -46,7 +46,8 @@ void AddPiece(FillGeometry& g, const std::vector<Vector2>& piece) {
         if (g.points.size() > first && (g.points.back() - p).SqrLength() < kSamePoint * kSamePoint) continue;
         g.points.push_back(p);
     }
-    while (g.points.size() - first > 1 && (g.points.back() - g.points[first]).SqrLength() < kSamePoint * kSamePoint) {
+    while (g.points.size() - first > 1 &&
+           (g.points.back() - g.points[first]).SqrLength() < kSamePoint * kSamePoint) {
         g.points.pop_back();
     }
     if (g.points.size() - first < 3) {

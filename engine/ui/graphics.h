@@ -18,7 +18,7 @@
 namespace engine {
 
 class Graphic : public UIBehaviour {
-public:
+  public:
     enum class Type : uint8_t { Image, Label };
 
     Color color = Color::White();
@@ -31,11 +31,11 @@ public:
     // leave their corners to whatever is below).
     virtual bool HitTest(Vector2 canvasPoint, const UIRect& rect) const { return rect.Contains(canvasPoint); }
 
-protected:
+  protected:
     Graphic(Type type, bool raycastTargetByDefault)
         : UIBehaviour(Kind::Graphic), raycastTarget(raycastTargetByDefault), type_(type) {}
 
-private:
+  private:
     friend class Selectable;
     friend class UIRegistry;
     Type type_;
@@ -43,7 +43,7 @@ private:
 };
 
 class Image : public Graphic {
-public:
+  public:
     enum class Shape : uint8_t { Rectangle, RoundedRectangle, Circle, Ring };
     // Horizontal: from the Left or Right edge; Vertical: from the Bottom or Top edge; Radial360:
     // a sweep around the centre starting at the Top, Right, Bottom or Left.
@@ -71,7 +71,7 @@ public:
 };
 
 class Label : public Graphic {
-public:
+  public:
     enum class Align : uint8_t { Left, Center, Right };
     enum class VerticalAlign : uint8_t { Top, Middle, Bottom };
 

@@ -18,7 +18,7 @@
 namespace engine {
 
 class IconPainter {
-public:
+  public:
     enum class Ink : uint8_t { Main, Cutout };
     // Stroke width in the unit square; the pictogram itself should stay inside radius ~0.9.
     static constexpr float kStrokeWidth = 0.14f;

@@ -26,7 +26,7 @@ struct Padding {
 };
 
 class LayoutGroup : public UIBehaviour {
-public:
+  public:
     enum class Alignment : uint8_t {
         UpperLeft,
         UpperCenter,
@@ -44,7 +44,7 @@ public:
     bool fitWidthToContent = false;
     bool fitHeightToContent = false;
 
-protected:
+  protected:
     LayoutGroup() : UIBehaviour(Kind::Layout) {}
 
     // The size the arrangement needs, padding included (canvas units).
@@ -62,32 +62,32 @@ protected:
     static void PlaceChild(RectTransform& child, const UIRect& parent, float left, float top, Vector2 size);
     static Vector2 PreferredSize(RectTransform& child) { return child.LayoutSize(); }
 
-private:
+  private:
     friend class UIRegistry;
     void FitToContent(RectTransform& self, const UIRect& parentRect);
     std::vector<RectTransform*> children;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0.0f;
     bool controlChildWidth = false;
     bool controlChildHeight = false;
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
 
-protected:
+  protected:
     Vector2 ContentSize() override;
     void Arrange(const UIRect& rect) override;
 };
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     Vector2 cellSize{100.0f, 100.0f};
     Vector2 spacing;
     int columnCount = 2;  // >= 1
 
-protected:
+  protected:
     Vector2 ContentSize() override;
     void Arrange(const UIRect& rect) override;
 };

@@ -21,7 +21,7 @@
 namespace engine {
 
 class UIParticleBurst : public UIBehaviour {
-public:
+  public:
     static constexpr int kMaxParticles = 64;
     static constexpr float kScatterShare = 0.3f;
 
@@ -57,7 +57,7 @@ public:
     void OnUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     Vector2 CenterOf(const RectTransform& rect) const;
     std::vector<Particle> particles;
     int aliveCount = 0;

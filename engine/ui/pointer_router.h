@@ -25,7 +25,7 @@
 namespace engine {
 
 class UIPointerRouter : public System {
-public:
+  public:
     static constexpr int kOrder = InputSystem::kOrder + 10;
     // Reference pixels a finger moves before a press on a button becomes a scroll view's drag.
     static constexpr float kDragThreshold = 12.0f;
@@ -46,7 +46,7 @@ public:
     // The object the finger's events go to, or null.
     GameObject* CapturedObject(int pointerId) const;
 
-private:
+  private:
     struct Capture {
         int pointerId = 0;
         Ref<GameObject> target;

@@ -28,7 +28,7 @@ namespace engine {
 class ScrollView;
 
 class RectTransform : public UIBehaviour {
-public:
+  public:
     RectTransform() : UIBehaviour(Kind::Rect) {}
 
     Vector2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rectangle, 0..1
@@ -92,7 +92,7 @@ public:
     // Runs the layout pass of the current world now (after building UI in code, before reading rects).
     static void ForceLayout();
 
-private:
+  private:
     friend class UIRegistry;
     friend class LayoutGroup;
     friend class HorizontalLayoutGroup;

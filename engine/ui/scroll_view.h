@@ -15,7 +15,7 @@
 namespace engine {
 
 class ScrollView : public UIBehaviour {
-public:
+  public:
     ScrollView() : UIBehaviour(Kind::Scroll) {}
 
     Ref<RectTransform> viewport;  // the window onto the content; clips it like a RectMask
@@ -37,7 +37,7 @@ public:
     void OnDrag(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
 
-private:
+  private:
     friend class UIRegistry;
     // Layout: moves the content (a child of the laid-out viewport `viewportRect`) to the position.
     void PlaceContent(RectTransform& contentRect, const UIRect& viewportRect);

@@ -22,7 +22,7 @@
 namespace engine {
 
 class Selectable : public UIBehaviour {
-public:
+  public:
     static constexpr int kMaxPresses = 10;
 
     bool interactable = true;
@@ -42,7 +42,7 @@ public:
     // Forgets presses in progress (a hidden widget cannot be released).
     void OnDisable() override;
 
-protected:
+  protected:
     Selectable() : UIBehaviour(Kind::Selectable) {}
 
     // Whether this widget keeps the drags of a press for itself (a slider). The others let a scroll
@@ -60,7 +60,7 @@ protected:
     // point reaches this widget).
     bool EndPressIsClick(const PointerEventData& event);
 
-private:
+  private:
     friend class UIRegistry;
     friend class UIPointerRouter;
     void ApplyTint(bool interactableInHierarchy);
@@ -70,7 +70,7 @@ private:
 };
 
 class Button : public Selectable {
-public:
+  public:
     Event<> onClick;    // press and release on this button
     Event<> onPress;    // pointer down
     Event<> onRelease;  // pointer up, wherever it is (also when a scroll view takes the press)
@@ -81,7 +81,7 @@ public:
     // button must not stay down forever); one being destroyed stays silent.
     void OnDisable() override;
 
-protected:
+  protected:
     void CancelPress(int pointerId) override;
 };
 
@@ -89,13 +89,13 @@ class Toggle;
 
 // At most one toggle of the group is on; with allowSwitchOff false one always is, once any was.
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
     // The toggle that is on, or null.
     Toggle* ActiveToggle() const;
     const std::vector<Ref<Toggle>>& Toggles() const { return toggles; }
 
-private:
+  private:
     friend class Toggle;
     void Add(Toggle& toggle);
     void Remove(Toggle& toggle);
@@ -104,7 +104,7 @@ private:
 };
 
 class Toggle : public Selectable {
-public:
+  public:
     Event<bool> onValueChanged;
     // Shown while on (its enabled flag follows isOn).
     Ref<Graphic> checkmark;
@@ -120,7 +120,7 @@ public:
     void OnPointerUp(const PointerEventData& event) override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool value, bool notify);
     bool isOn = false;

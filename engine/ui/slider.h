@@ -14,7 +14,7 @@
 namespace engine {
 
 class Slider : public Selectable {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
@@ -37,11 +37,11 @@ public:
     void OnDrag(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
 
-protected:
+  protected:
     bool TakesDrag() const override { return true; }
     void OnLayoutPass() override { UpdateVisuals(); }
 
-private:
+  private:
     float Clamped(float v) const;
     void Set(float v, bool notify);
     void DragTo(const PointerEventData& event);

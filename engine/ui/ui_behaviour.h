@@ -9,14 +9,14 @@
 namespace engine {
 
 class UIBehaviour : public Component {
-public:
+  public:
     enum class Kind : uint8_t { Rect, Canvas, Group, Mask, Graphic, Layout, Scroll, Selectable, Particles };
     Kind UIKind() const { return uiKind_; }
 
-protected:
+  protected:
     explicit UIBehaviour(Kind kind) : uiKind_(kind) {}
 
-private:
+  private:
     Kind uiKind_;
 };
 

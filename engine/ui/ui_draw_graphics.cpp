@@ -118,7 +118,7 @@ void TransformVertices(ImDrawList& list, int first, const Affine2& toCanvas,
 // ---------------------------------------------------------------- [SECTION] Icon painter
 // Maps the icon's unit square onto a circle of `radius` around `center` (draw space).
 class DrawListPainter final : public IconPainter {
-public:
+  public:
     DrawListPainter(ImDrawList& list_, ImVec2 center_, float radius_, ImU32 main_, ImU32 cutout_)
         : list(list_), center(center_), radius(radius_), main(main_), cutout(cutout_), ink(main_) {}
 
@@ -164,7 +164,7 @@ public:
         list.AddConvexPolyFilled(points.Data, count, ink);
     }
 
-private:
+  private:
     ImVec2 Map(Vector2 p) const { return {center.x + p.x * radius, center.y - p.y * radius}; }
     float Stroke() const { return kStrokeWidth * radius; }
     ImDrawList& list;

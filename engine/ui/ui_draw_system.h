@@ -18,7 +18,7 @@
 namespace engine {
 
 class UIDrawSystem : public System {
-public:
+  public:
     static constexpr int kOrder = 900;
     static constexpr float kFontBaseSize = 64.0f;  // pixels in the font atlas
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -56,7 +56,7 @@ public:
     struct Backend;  // the ImGui side (ui_draw_*.cpp)
     Backend& GetBackend() const { return *backend; }
 
-private:
+  private:
     World* world = nullptr;
     std::unique_ptr<Backend> backend;
     bool drawing = true;

@@ -26,7 +26,7 @@ class ScrollView;
 class UIParticleBurst;
 
 class UIRegistry : public System {
-public:
+  public:
     struct Node {
         RectTransform* rect = nullptr;
         Graphic* graphic = nullptr;            // the enabled graphic of the object, if any
@@ -79,7 +79,7 @@ public:
     // The nearest object from `object` up whose enabled components take pointer events.
     static GameObject* FindPointerHandler(GameObject& object);
 
-private:
+  private:
     struct State {
         UIRect parentRect;
         Affine2 toCanvas;

@@ -17,7 +17,7 @@
 namespace engine {
 
 class UITestDriver {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr int kDefaultPointer = 0;
 
@@ -53,7 +53,7 @@ public:
     // The centre of a laid-out rectangle in window pixels (after a fresh layout pass).
     bool CenterPixels(const RectTransform& rect, Vector2& pixels) const;
 
-private:
+  private:
     struct Finger {
         int id;
         Vector2 pixels;

@@ -9,7 +9,7 @@
 namespace game {
 
 class FullScreenPanel : public engine::Component {
-public:
+  public:
     std::string panelName;  // "Settings", "DayStatistics", ...
 };
 

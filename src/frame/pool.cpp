@@ -37,7 +37,8 @@ GameObject* Pool::TakeFront() {
         pool.erase(pool.begin());
         if (front) return front;
     }
-    engine::Log::Error("Pool \"" + GetGameObject().Name() + "\" could not hand out a copy (spawnAtStartCount is " +
+    engine::Log::Error("Pool \"" + GetGameObject().Name() +
+                       "\" could not hand out a copy (spawnAtStartCount is " +
                        std::to_string(spawnAtStartCount) + ")");
     return nullptr;
 }
@@ -64,7 +65,8 @@ void Pool::CloseObjectAndAddList(GameObject* obj) {
     if (!parent) parent = &GetGameObject();
     obj->GetTransform().SetParent(&parent->GetTransform());
     obj->SetActive(false);
-    const bool listed = std::any_of(pool.begin(), pool.end(), [obj](const engine::Ref<GameObject>& r) { return r == obj; });
+    const bool listed =
+        std::any_of(pool.begin(), pool.end(), [obj](const engine::Ref<GameObject>& r) { return r == obj; });
     if (!listed) pool.emplace_back(obj);
 }
 
@@ -84,6 +86,8 @@ engine::Routine ShowAndTakeBack(RemoveVFXPool* pool, engine::Vector3 position) {
 }
 }  // namespace
 
-void RemoveVFXPool::Spawn(engine::Vector3 position) { StartRoutine(ShowAndTakeBack(this, position)); }
+void RemoveVFXPool::Spawn(engine::Vector3 position) {
+    StartRoutine(ShowAndTakeBack(this, position));
+}
 
 }  // namespace game

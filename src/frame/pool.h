@@ -13,12 +13,12 @@
 namespace game {
 
 class Pool : public engine::Component {
-public:
-    engine::Prefab poolObject;                 // the template that is copied
-    engine::Ref<engine::GameObject> parent;    // where idle copies sit; the pool's object when empty
+  public:
+    engine::Prefab poolObject;                          // the template that is copied
+    engine::Ref<engine::GameObject> parent;             // where idle copies sit; the pool's object when empty
     std::vector<engine::Ref<engine::GameObject>> pool;  // idle copies, front handed out first
-    bool spawnAtStart = false;                 // create copies at the pool's creation
-    int spawnAtStartCount = 5;                 // copies created at start and at every growth (>= 1)
+    bool spawnAtStart = false;                          // create copies at the pool's creation
+    int spawnAtStartCount = 5;                          // copies created at start and at every growth (>= 1)
 
     void OnCreate() override;
 
@@ -34,7 +34,7 @@ public:
     void CloseObjectAndAddList(engine::GameObject* obj);
     int Count() const { return static_cast<int>(pool.size()); }
 
-private:
+  private:
     engine::GameObject* TakeFront();
 };
 
@@ -55,17 +55,17 @@ class TestPool : public Pool {};
 
 // Finished plates: every copy's plate station learns its pool so that it can return itself.
 class SpagettiPool : public Pool {
-public:
+  public:
     void ObjectCreated(engine::GameObject& copy) override;
 };
 class SteakPool : public Pool {
-public:
+  public:
     void ObjectCreated(engine::GameObject& copy) override;
 };
 
 // The short removal effect shown when a finished plate is thrown away.
 class RemoveVFXPool : public Pool {
-public:
+  public:
     static constexpr float kShowSeconds = 2.0f;  // scaled time an effect stays visible
     // Shows one effect at `position` and takes it back after kShowSeconds; calls overlap freely.
     void Spawn(engine::Vector3 position);
@@ -73,7 +73,7 @@ public:
 
 // Holder reached as SimulationSceneComponents.pools.
 class Pools : public engine::Component {
-public:
+  public:
     engine::Ref<DirtyPlatePool> dirtyPlatePool;  // a customer's dirty plate left at a seat
 };
 

@@ -95,20 +95,20 @@ using Ref = engine::Ref<T>;
 
 // ---------------------------------------------------------------- [SECTION] Holders
 class SimulationPlayerComponents : public engine::Component {
-public:
-    Ref<engine::GameObject> player;          // the body: placement, pointers and boxes read its pose
-    Ref<SimulationPlayer> playerScript;      // its state gates every interaction
-    Ref<engine::GameObject> playerCamera;    // the first-person camera
+  public:
+    Ref<engine::GameObject> player;        // the body: placement, pointers and boxes read its pose
+    Ref<SimulationPlayer> playerScript;    // its state gates every interaction
+    Ref<engine::GameObject> playerCamera;  // the first-person camera
     Ref<engine::CharacterController> characterController;  // off while inside a kitchen side
-    Ref<engine::GameObject> playersHandItem;  // the single item shown in the hand (run time)
-    Ref<ProductBox> playersCurrentBoxInHand;  // the box carried (run time)
+    Ref<engine::GameObject> playersHandItem;               // the single item shown in the hand (run time)
+    Ref<ProductBox> playersCurrentBoxInHand;               // the box carried (run time)
     Ref<CleaningBrush> cleaningBrush;
     Ref<TrayManager> tray;
     Ref<engine::GameObject> controller;  // root of the on-screen movement and look controls
 };
 
 class UIComponents : public engine::Component {
-public:
+  public:
     Ref<ClickableUIList> clickableUIList;
     Ref<InteractButton> interactButton;
     Ref<GainMoneyCanvas> moneyGainingCanvas;
@@ -124,7 +124,7 @@ public:
 };
 
 class KitchenComponents : public engine::Component {
-public:
+  public:
     std::shared_ptr<engine::Material> greenStoveButtonMaterial;
     std::shared_ptr<engine::Material> redStoveButtonMaterial;
     Ref<RawFoodArea> rawMeatArea;
@@ -152,14 +152,14 @@ public:
 
 // The price boards of the dishes.
 class MenuComponents : public engine::Component {
-public:
+  public:
     std::vector<Ref<Menu>> menuList;
     // Lets every price board re-check whether its dish can be cooked (after a dish is bought).
     void CheckAllMenusToOpenPricing();
 };
 
 class FoodComponents : public engine::Component {
-public:
+  public:
     Ref<OrderedFoodSaveLoad> orderedFoodSaveLoad;
     Ref<FoodList> foodList;
     Ref<FoodCanvasScrollView> foodCanvasScrollView;
@@ -170,7 +170,7 @@ public:
 };
 
 class OrderComponents : public engine::Component {
-public:
+  public:
     Ref<OrderManager> orderManager;
     Ref<OrderDeliveryCanvas> orderDeliveryCanvas;
     Ref<OrderCartManager> orderCartManager;
@@ -178,14 +178,14 @@ public:
 };
 
 class SimulationBoxComponents : public engine::Component {
-public:
+  public:
     Ref<BoxButtons> boxButtons;
     Ref<BoxSaveLoad> boxSaveLoad;
 };
 
 // ---------------------------------------------------------------- [SECTION] Registries
 class SimulationGameComponents : public Singleton<SimulationGameComponents> {
-public:
+  public:
     float settingStackTimeInSeconds = 0.0f;  // seconds: an item set onto a stack or a slot
     float gettingStackTimeInSeconds = 0.0f;  // seconds: an item taken from a stack into the hand
     Ref<StarManager> starManager;
@@ -204,7 +204,7 @@ public:
 };
 
 class SimulationSceneComponents : public Singleton<SimulationSceneComponents> {
-public:
+  public:
     Ref<SimulationPlayerComponents> playerComponents;
     bool rotationActive = false;  // true while a look swipe is held; stations ignore taps then
     Ref<ServicePointManager> servicePoint;

@@ -5,7 +5,9 @@
 
 namespace game {
 
-std::string SavePath(std::string_view fileName) { return engine::DataDirectory::File(fileName); }
+std::string SavePath(std::string_view fileName) {
+    return engine::DataDirectory::File(fileName);
+}
 
 std::optional<engine::Json> ReadWrapper(const std::string& path, std::string_view listKey) {
     if (!engine::FileExists(path)) return std::nullopt;

@@ -10,7 +10,9 @@ namespace game {
 
 using engine::Json;
 
-std::string SaveLoad::DefaultFilePath() const { return SavePath(savingObjectName + "_save.json"); }
+std::string SaveLoad::DefaultFilePath() const {
+    return SavePath(savingObjectName + "_save.json");
+}
 
 std::string SaveLoad::RecordText(const Record& r) {
     Json record = Json::Object();
@@ -28,11 +30,13 @@ bool SaveLoad::ParseRecord(const std::string& text, Record& out) {
     const Json* position = parsed->Find("position");
     const Json* euler = parsed->Find("eulerAngles");
     const Json* index = parsed->Find("index");
-    if (!saveIndex || !saveIndex->IsNumber() || !index || !index->IsNumber() || !position || !euler) return false;
+    if (!saveIndex || !saveIndex->IsNumber() || !index || !index->IsNumber() || !position || !euler)
+        return false;
     Record r;
     r.saveIndex = saveIndex->AsInt();
     r.index = index->AsInt();
-    if (!engine::ReadVector3(*position, r.position) || !engine::ReadVector3(*euler, r.eulerAngles)) return false;
+    if (!engine::ReadVector3(*position, r.position) || !engine::ReadVector3(*euler, r.eulerAngles))
+        return false;
     out = r;
     return true;
 }
@@ -73,7 +77,8 @@ void SaveLoad::WriteRecord(const Record& record) const {
     WriteList(list);
 }
 
-void SaveLoad::Save(engine::Vector3 position, engine::Vector3 eulerAngles, int index, SaveableObject& saveable) {
+void SaveLoad::Save(engine::Vector3 position, engine::Vector3 eulerAngles, int index,
+                    SaveableObject& saveable) {
     WriteRecord({contentCount, position, eulerAngles, index});
     saveable.saveIndex = contentCount;
     ++contentCount;
@@ -106,7 +111,8 @@ void SaveLoad::LoadContentCount() {
     const Json& data = *wrapper->Find("data");
     for (size_t i = 0; i < data.Size(); ++i) {
         Record r;
-        if (data.At(i).IsString() && ParseRecord(data.At(i).AsString(), r)) next = std::max(next, r.saveIndex + 1);
+        if (data.At(i).IsString() && ParseRecord(data.At(i).AsString(), r))
+            next = std::max(next, r.saveIndex + 1);
     }
     contentCount = next;
 }
@@ -118,12 +124,15 @@ void SaveLoad::InitializeContents(const std::vector<engine::Prefab>& objectList)
     for (const std::string& entry : ReadList()) {
         Record r;
         if (!ParseRecord(entry, r)) {
-            engine::Log::Warning("A saved record of \"" + savingObjectName + "\" could not be read and was skipped");
+            engine::Log::Warning("A saved record of \"" + savingObjectName +
+                                 "\" could not be read and was skipped");
             continue;
         }
-        if (r.index < 0 || static_cast<size_t>(r.index) >= objectList.size() || !objectList[static_cast<size_t>(r.index)]) {
+        if (r.index < 0 || static_cast<size_t>(r.index) >= objectList.size() ||
+            !objectList[static_cast<size_t>(r.index)]) {
             engine::Log::Warning("Saved record " + std::to_string(r.saveIndex) + " of \"" + savingObjectName +
-                                 "\" names template " + std::to_string(r.index) + ", which does not exist; skipped");
+                                 "\" names template " + std::to_string(r.index) +
+                                 ", which does not exist; skipped");
             continue;
         }
         engine::GameObject* copy = engine::Instantiate(objectList[static_cast<size_t>(r.index)]);

@@ -21,7 +21,7 @@ namespace game {
 class SaveableObject;
 
 class SaveLoad : public engine::Component {
-public:
+  public:
     int contentCount = 0;              // saveIndex of the next new record
     uint8_t startingContentCount = 0;  // lower bound for contentCount (scene value)
     std::string savingObjectName;      // stem of the file name (scene value)
@@ -54,14 +54,14 @@ public:
     static std::string RecordText(const Record& record);
     static bool ParseRecord(const std::string& text, Record& out);
 
-private:
+  private:
     std::vector<std::string> ReadList() const;
     void WriteList(const std::vector<std::string>& list) const;
     void WriteRecord(const Record& record) const;
 };
 
 class SaveableObject : public engine::Component {
-public:
+  public:
     int saveIndex = 0;
     bool startsInScene = false;  // part of the scene itself: never re-saved on pause or quit
     engine::Ref<SaveLoad> saveLoad;

@@ -17,7 +17,7 @@ namespace game {
 
 template <typename T>
 class Singleton : public engine::Component {
-public:
+  public:
     // The registered instance, or null before registration and after its destruction.
     static T* Instance() { return instance.Get(); }
 
@@ -26,13 +26,14 @@ public:
     // Derived classes that override it call this first and stop when it returns false.
     void OnCreate() override { RegisterSingleton(); }
 
-protected:
+  protected:
     // True when this component now holds the slot.
     bool RegisterSingleton() {
         const std::lock_guard<std::mutex> guard(Lock());
         T* current = instance.Get();
         if (current && current != static_cast<T*>(this)) {
-            engine::Log::Error(engine::Format("Multiple singletons found for script {0}", {GetGameObject().Name()}));
+            engine::Log::Error(
+                engine::Format("Multiple singletons found for script {0}", {GetGameObject().Name()}));
             engine::Destroy(&GetGameObject());
             return false;
         }
@@ -40,7 +41,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     // Created once when the type is first used; guards check-and-register.
     static std::mutex& Lock() {
         static std::mutex lock;

@@ -12,7 +12,7 @@ namespace game {
 class Pool;
 
 class TakeFinalFoodPlate : public engine::Component {
-public:
+  public:
     engine::Ref<Pool> pool;  // the steak or spaghetti plate pool that created this plate
 
     // Returns the plate to its pool.

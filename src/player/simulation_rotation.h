@@ -32,8 +32,8 @@ class SimulationRotation : public engine::Component {
     float maxYAngle = 60.0f;              // scene value: highest pitch, degrees (positive looks down)
     float smoothTime = 0.02f;             // scene value: seconds the smoothing takes to close most of a step
     engine::Vector2 pointerDownPosition;  // the finger at the previous event, panel-local units
-    engine::Vector2 currentPointerPosition;              // the finger now, panel-local units
-    engine::Ref<engine::GameObject> player;              // the body turned
+    engine::Vector2 currentPointerPosition;  // the finger now, panel-local units
+    engine::Ref<engine::GameObject> player;  // the body turned
     // Optional child of the body at eye height carrying the camera. When set, the body turns only
     // about the vertical and this pivot takes the pitch: a body pitched as a whole would swing an
     // eye 1.6 m up by 1.4 m around the feet when looking down 60 degrees, and tilt its capsule.

@@ -16,7 +16,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kSwingSeconds = 0.5f;  // 30 frames
 
 class AnimatedPoseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto graph = std::make_shared<AnimatorGraph>();
         graph->AddState("Closed", 1.0f, true);

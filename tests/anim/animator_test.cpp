@@ -29,7 +29,7 @@ std::shared_ptr<AnimatorGraph> DoorGraph(float blendSeconds = 0.5f) {
 }
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     Animator* NewAnimator(std::shared_ptr<const AnimatorGraph> graph) {
         Animator* a = CreateObject("Model")->AddComponent<Animator>();
         a->SetGraph(std::move(graph));

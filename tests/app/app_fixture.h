@@ -18,7 +18,7 @@ namespace app_test {
 
 // A data directory of its own for each test, removed afterwards.
 class FreshData {
-public:
+  public:
     explicit FreshData(const std::string& tag) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path = std::filesystem::temp_directory_path() /
@@ -35,7 +35,7 @@ public:
         std::fclose(f);
     }
 
-private:
+  private:
     std::filesystem::path path;
 };
 
@@ -50,9 +50,10 @@ inline app::Options HeadlessOptions(const std::string& dataDir) {
 
 // Runs script lines one by one and stops the test at the first that does not answer ok.
 class ScriptedGame {
-public:
+  public:
     explicit ScriptedGame(const app::Options& options, engine::Window* window = nullptr)
-        : session(options, window), runner(session, [this](const std::string& p) { return session.Screenshot(p); }) {
+        : session(options, window),
+          runner(session, [this](const std::string& p) { return session.Screenshot(p); }) {
         engine::Random::Seed(options.seed.value_or(1));
         std::string error;
         started = session.Start(&error);

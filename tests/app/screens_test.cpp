@@ -25,9 +25,12 @@ struct Rgb {
         const float mx = std::max({r, g, b}), mn = std::min({r, g, b});
         if (mx - mn < 1e-6f) return 0.0f;
         float h = 0.0f;
-        if (mx == r) h = 60.0f * std::fmod((g - b) / (mx - mn), 6.0f);
-        else if (mx == g) h = 60.0f * ((b - r) / (mx - mn) + 2.0f);
-        else h = 60.0f * ((r - g) / (mx - mn) + 4.0f);
+        if (mx == r)
+            h = 60.0f * std::fmod((g - b) / (mx - mn), 6.0f);
+        else if (mx == g)
+            h = 60.0f * ((b - r) / (mx - mn) + 2.0f);
+        else
+            h = 60.0f * ((r - g) / (mx - mn) + 4.0f);
         return h < 0 ? h + 360.0f : h;
     }
     float Saturation() const {
@@ -37,7 +40,7 @@ struct Rgb {
 };
 
 class Picture {
-public:
+  public:
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     // The mean colour of a rectangle given in fractions of the frame (x0, y0 top left).
@@ -53,7 +56,8 @@ public:
                 ++n;
             }
         }
-        return {static_cast<float>(r / n / 255.0), static_cast<float>(g / n / 255.0), static_cast<float>(b / n / 255.0)};
+        return {static_cast<float>(r / n / 255.0), static_cast<float>(g / n / 255.0),
+                static_cast<float>(b / n / 255.0)};
     }
     // How many pixels of the rectangle are nearly white (text on the dark pills).
     int BrightPixels(float x0, float y0, float x1, float y1) const {
@@ -69,7 +73,7 @@ public:
 };
 
 class GameScreenshots : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
         window = engine::Window::Open({1280, 720, false, false, "Trattoria"}, &error);
@@ -172,7 +176,8 @@ TEST_F(GameScreenshots, TheStatisticsPanelShowsTheDay) {
     game->Run("advance 3.5");
     const Picture p = Shot("statistics");
     EXPECT_EQ(game->Snapshot().Find("panels")->At(0).AsString(), "DayStatistics");
-    EXPECT_GT(p.BrightPixels(0.3f, 0.15f, 0.7f, 0.9f), 500) << "income, cost, profit and customers are written";
+    EXPECT_GT(p.BrightPixels(0.3f, 0.15f, 0.7f, 0.9f), 500)
+        << "income, cost, profit and customers are written";
 }
 
 }  // namespace

@@ -16,16 +16,18 @@ TEST(ScriptLines, SplitIntoWordsKeepingQuotedTextWholeAndDroppingComments) {
 }
 
 TEST(SnapshotPaths, FollowObjectsArraysAndLengths) {
-    auto snapshot = Json::Parse(R"({"money":12.5,"day":{"number":2},"tickets":[{"food":"Spaghetti"},{"food":"Steak"}]})");
+    auto snapshot =
+        Json::Parse(R"({"money":12.5,"day":{"number":2},"tickets":[{"food":"Spaghetti"},{"food":"Steak"}]})");
     ASSERT_TRUE(snapshot);
     Json scratch;
     struct Case {
         const char* path;
         const char* expected;  // dump of the value, or null when absent
     };
-    const Case cases[] = {{"money", "12.5"},           {"day.number", "2"},   {"tickets[1].food", "\"Steak\""},
-                          {"tickets.length", "2"},     {"tickets[2]", nullptr}, {"day.missing", nullptr},
-                          {"money.length", nullptr},   {"tickets[x]", nullptr}};
+    const Case cases[] = {
+        {"money", "12.5"},         {"day.number", "2"},     {"tickets[1].food", "\"Steak\""},
+        {"tickets.length", "2"},   {"tickets[2]", nullptr}, {"day.missing", nullptr},
+        {"money.length", nullptr}, {"tickets[x]", nullptr}};
     for (const Case& c : cases) {
         const Json* v = FollowPath(*snapshot, c.path, scratch);
         if (!c.expected) {
@@ -39,7 +41,8 @@ TEST(SnapshotPaths, FollowObjectsArraysAndLengths) {
 
 TEST(Expectations, CompareNumbersWithToleranceAndTextByValue) {
     std::string why;
-    EXPECT_TRUE(*Compare(Json(0.1f), "==", ParseExpectedValue("0.1"), &why)) << "a float reads as its decimal";
+    EXPECT_TRUE(*Compare(Json(0.1f), "==", ParseExpectedValue("0.1"), &why))
+        << "a float reads as its decimal";
     EXPECT_TRUE(*Compare(Json(90.25), ">", ParseExpectedValue("90"), &why));
     EXPECT_FALSE(*Compare(Json(90.0), ">", ParseExpectedValue("90"), &why));
     EXPECT_TRUE(*Compare(Json(90.0), ">=", ParseExpectedValue("90"), &why));

@@ -23,7 +23,7 @@ AudioClipPtr ClipOfSeconds(double seconds) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     World world;
 
     AudioSource* MakeSource(double seconds, bool loop = false) {
@@ -180,7 +180,7 @@ TEST_F(AudioSourceTest, DestroyingPlayingSourcesMidFrameLeavesTheOthersPlaying) 
 // The sound device never changes what the game sees: the same frames give the same playing
 // states with SDL's dummy driver pulling the mix on its own thread and with the silent backend.
 class AudioDeviceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         savedDriver = driver ? driver : "";

@@ -21,7 +21,7 @@ namespace {
 constexpr int kCountdownFrames = 300;  // 5 s at 60 frames a second
 
 class DesktopAdsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto owned = std::make_unique<DesktopAds>();
         ads = owned.get();

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class DesktopNotificationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/trattoria-notifications-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

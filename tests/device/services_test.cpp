@@ -20,7 +20,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class ServicesTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Services::Reset(); }
     World world;
 };

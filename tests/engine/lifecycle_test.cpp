@@ -17,7 +17,7 @@ void Note(const std::string& what) {
 }
 
 class Probe : public Component {
-public:
+  public:
     std::string label;
     int priority = 0;
     int updates = 0;
@@ -33,7 +33,7 @@ public:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gJournal = &journal; }
     void TearDown() override { gJournal = nullptr; }
     Probe* AddProbe(GameObject* go, std::string label, int priority = 0) {
@@ -47,7 +47,7 @@ protected:
 
 // Destroys its victim while the frame walks the update list.
 class Destroyer : public Component {
-public:
+  public:
     GameObject* victim = nullptr;
     void OnUpdate() override {
         if (victim) Destroy(victim);
@@ -63,7 +63,8 @@ TEST_F(LifecycleTest, RegistriesRunTheirCreationStepBeforeEveryOtherComponentOfT
                                 steps.Add("objects", [this] {
                                     AddProbe(CreateObject("A"), "station");
                                     AddProbe(CreateObject("B"), "other");
-                                    AddProbe(CreateObject("Registry"), "registry", Component::kRegistryPriority);
+                                    AddProbe(CreateObject("Registry"), "registry",
+                                             Component::kRegistryPriority);
                                 });
                             }});
     world.LoadScene(0);
@@ -81,7 +82,8 @@ TEST_F(LifecycleTest, AfterCreationStepRunsOnceBeforeTheFirstPerFrameStep) {
         AddProbe(CreateObject("A"), "a");
     }
     for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
-    const std::vector<std::string> expected = {"a.create", "a.enable", "a.start(updates=0)", "a.first-update"};
+    const std::vector<std::string> expected = {"a.create", "a.enable", "a.start(updates=0)",
+                                               "a.first-update"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -99,7 +101,8 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForItsCreationStepUntilFirstShown) {
     EXPECT_EQ(journal[0], "child.create");
     parent->SetActive(false);
     parent->SetActive(true);
-    const std::vector<std::string> expected = {"child.create", "child.enable", "child.disable", "child.enable"};
+    const std::vector<std::string> expected = {"child.create", "child.enable", "child.disable",
+                                               "child.enable"};
     EXPECT_EQ(journal, expected) << "the creation step runs once, enable on every showing";
 }
 
@@ -148,7 +151,9 @@ TEST_F(LifecycleTest, DestroyingDuringIterationIsSafe) {
         AddProbe(objects.back(), "p" + std::to_string(i));
     }
     // Each destroyer removes a neighbour that comes after it in the update list.
-    for (int i = 0; i < 3; ++i) objects[static_cast<size_t>(i)]->AddComponent<Destroyer>()->victim = objects[static_cast<size_t>(i) + 3];
+    for (int i = 0; i < 3; ++i)
+        objects[static_cast<size_t>(i)]->AddComponent<Destroyer>()->victim =
+            objects[static_cast<size_t>(i) + 3];
     for (int i = 0; i < 4; ++i) world.Step(1.0f / 60.0f);
     EXPECT_EQ(world.ObjectCount(), 3u);
     int destroyed = 0;
@@ -167,7 +172,8 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenFirst) {
     journal.clear();
     Destroy(parent);
     world.Step(1.0f / 60.0f);
-    const std::vector<std::string> expected = {"parent.disable", "child.disable", "child.destroy", "parent.destroy"};
+    const std::vector<std::string> expected = {"parent.disable", "child.disable", "child.destroy",
+                                               "parent.destroy"};
     EXPECT_EQ(journal, expected);
     EXPECT_FALSE(childRef);
 }
@@ -190,14 +196,15 @@ TEST(Scenes, LoadByIndexOverFramesKeepsObjectsMarkedToSurvive) {
     World world;
     int built = 0;
     for (int index = 0; index < 2; ++index) {
-        world.RegisterScene(index, {"Scene" + std::to_string(index), [&built, index](SceneBuildSteps& steps) {
-                                        for (int s = 0; s < 3; ++s) {
-                                            steps.Add("step", [&built, index, s] {
-                                                ++built;
-                                                CreateObject("S" + std::to_string(index) + "-" + std::to_string(s));
-                                            });
-                                        }
-                                    }});
+        world.RegisterScene(index,
+                            {"Scene" + std::to_string(index), [&built, index](SceneBuildSteps& steps) {
+                                 for (int s = 0; s < 3; ++s) {
+                                     steps.Add("step", [&built, index, s] {
+                                         ++built;
+                                         CreateObject("S" + std::to_string(index) + "-" + std::to_string(s));
+                                     });
+                                 }
+                             }});
     }
     world.LoadScene(0);
     GameObject* kept = CreateObject("Kept");
@@ -253,7 +260,8 @@ TEST(Transforms, FollowTheLeftHandedEulerConventions) {
     }
     // Z applies first, then X, then Y.
     const Quaternion q = Quaternion::Euler(10, 20, 30);
-    const Quaternion composed = Quaternion::AngleAxis(20, Vector3::Up()) * Quaternion::AngleAxis(10, Vector3::Right()) *
+    const Quaternion composed = Quaternion::AngleAxis(20, Vector3::Up()) *
+                                Quaternion::AngleAxis(10, Vector3::Right()) *
                                 Quaternion::AngleAxis(30, Vector3::Forward());
     EXPECT_NEAR(std::fabs(Dot(q, composed)), 1.0f, 1e-5f);
 }

@@ -34,7 +34,9 @@ TEST(SmoothDamp, MatchesTheCriticallyDampedFormula) {
     struct Case {
         float current, target, velocity, smoothTime, dt;
     };
-    const Case cases[] = {{0, 10, 0, 0.1f, 1 / 60.0f}, {5, -3, 2, 0.3f, 1 / 60.0f}, {90, 180, -40, 0.05f, 1 / 30.0f},
+    const Case cases[] = {{0, 10, 0, 0.1f, 1 / 60.0f},
+                          {5, -3, 2, 0.3f, 1 / 60.0f},
+                          {90, 180, -40, 0.05f, 1 / 30.0f},
                           {0, 1, 0, 1.0f, 0.5f}};
     for (const Case& c : cases) {
         float v1 = c.velocity, v2 = c.velocity;
@@ -50,7 +52,8 @@ TEST(SmoothDamp, MatchesTheCriticallyDampedFormula) {
 
 TEST(SmoothDamp, ClampsAnOvershootToTheTargetWithZeroVelocity) {
     float velocity = 500.0f;  // far too fast: the next step would pass the target
-    const float result = SmoothDamp(0.0f, 1.0f, velocity, 0.1f, std::numeric_limits<float>::infinity(), 1 / 60.0f);
+    const float result =
+        SmoothDamp(0.0f, 1.0f, velocity, 0.1f, std::numeric_limits<float>::infinity(), 1 / 60.0f);
     EXPECT_EQ(result, 1.0f);
     EXPECT_EQ(velocity, 0.0f);
 }

@@ -17,12 +17,12 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class Fill : public Component {
-public:
+  public:
     float amount = 0.0f;
 };
 
 class TweenLifetime : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Random::Seed(3); }
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i) world.Step(kFrame);

@@ -19,7 +19,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class Spot : public Component {};
 
 class TweenMotion : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Random::Seed(7); }
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i) world.Step(kFrame);

@@ -15,16 +15,16 @@ using namespace game;
 namespace {
 
 class Crate : public SaveableObject {
-public:
+  public:
     int IndexInList() override { return 1; }
 };
 
 class SaveLoadTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("trattoria-saveload-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("trattoria-saveload-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         DataDirectory::SetPathForTests(dir.string());

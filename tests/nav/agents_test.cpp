@@ -10,7 +10,7 @@ namespace {
 
 // A 12 x 12 m room with a wall across the middle, open at both ends (x from -4 to 4, z = 0).
 class Agents : public NavTest {
-protected:
+  protected:
     void SetUp() override {
         NavTest::SetUp();
         Floor("Room", {0, 0, 0}, 12, 12);
@@ -95,7 +95,7 @@ TEST_F(Agents, DestinationsBesideFurnitureAreReachedEvenInACrowd) {
     const Vector3 seat{3.0f - 0.6f - 0.3f, 0, -3};
     NavMeshAgent* guest = Agent("Guest", {-5, 0, -4});
     NavMeshAgent* waiter = Agent("Waiter", {3.6f + 0.35f, 0, -3});  // standing at the far side
-    NavMeshAgent* other = Agent("Other", {2.0f, 0, -4.2f});          // and one more close by
+    NavMeshAgent* other = Agent("Other", {2.0f, 0, -4.2f});         // and one more close by
     ASSERT_TRUE(guest->SetDestination(seat));
     EXPECT_LT(RunUntilArrived(*guest, 10.0f), 10.0f) << "the guest never sat down";
     EXPECT_TRUE(waiter->IsOnNavMesh());

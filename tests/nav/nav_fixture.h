@@ -20,7 +20,7 @@ using namespace engine;
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 class NavTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Random::Seed(11);
         world = std::make_unique<World>();

@@ -12,7 +12,7 @@ constexpr float kGravity = -15.0f;      // the game's controller pulls this hard
 constexpr float kGroundedPull = -2.0f;  // m/s, the game's vertical speed while grounded
 
 class Controllers : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         GameObject* body = CreateObject("Player");

@@ -24,7 +24,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 // Records every contact its object hears, in order.
 class ContactLog : public Component {
-public:
+  public:
     struct Entry {
         enum class Kind { Enter, Exit, Collision } kind;
         Ref<Collider> other;
@@ -47,14 +47,14 @@ public:
         return n;
     }
 
-private:
+  private:
     void Add(Entry::Kind kind, Collider& other) {
         entries.push_back({kind, &other, &other, other.Name(), GetTransform().Position(), {}});
     }
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Random::Seed(7);
         world = std::make_unique<World>();

@@ -10,7 +10,7 @@ constexpr int kShelves = 3;
 
 // Three boxes along +Z in front of the origin: a shelf at z = 2, stations at z = 4 and z = 6.
 class Queries : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         shelf = StaticBox("Shelf", {0, 1, 2}, {1, 1, 1}, kShelves);

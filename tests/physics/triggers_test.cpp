@@ -28,7 +28,7 @@ void ExpectBalanced(const ContactLog& log, const char* who) {
 enum class Mover { KinematicBody, DynamicBody, CharacterController };
 
 class Walkers : public PhysicsTest, public ::testing::WithParamInterface<Mover> {
-protected:
+  protected:
     // Builds the mover at x = -3 and returns its collider.
     Collider* MakeMover() {
         GameObject* go = CreateObject("Walker");
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Triggers, Walkers,
                          });
 
 class Triggers : public PhysicsTest {
-protected:
+  protected:
     // A kinematic crate standing inside a 2 m trigger at the origin.
     void SetUp() override {
         PhysicsTest::SetUp();
@@ -148,7 +148,7 @@ TEST_F(Triggers, LeavingTheWorldSendsTheExitsToBothSidesAtOnce) {
 // A zone that switches off whatever it hears entering (a pick-up point taking boxes in), while the
 // box itself has not yet heard its own enter.
 class Bouncer : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider& other) override { other.SetEnabled(false); }
 };
 

@@ -15,13 +15,13 @@ using Kind = WindowEvents::Event::Kind;
 namespace {
 
 class PauseSpy : public Component {
-public:
+  public:
     std::vector<bool> notices;
     void OnAppPause(bool paused) override { notices.push_back(paused); }
 };
 
 class WindowRules : public ::testing::Test {
-protected:
+  protected:
     WindowEvents::Action Send(Kind kind, Vector2 pixels = {}, int64_t finger = 0) {
         WindowEvents::Event e;
         e.kind = kind;
@@ -42,9 +42,9 @@ TEST_F(WindowRules, FingersGetTheLowestFreePointerIdFromOneAndKeepItWhileDown) {
     Send(Kind::FingerDown, {10, 10}, 9001);
     Send(Kind::FingerDown, {20, 20}, 42);
     Send(Kind::FingerUp, {10, 10}, 9001);
-    Send(Kind::FingerDown, {30, 30}, 7);    // takes the freed id 1
+    Send(Kind::FingerDown, {30, 30}, 7);  // takes the freed id 1
     Send(Kind::FingerMove, {25, 25}, 42);
-    Send(Kind::FingerMove, {0, 0}, 555);    // never went down: ignored
+    Send(Kind::FingerMove, {0, 0}, 555);  // never went down: ignored
     const auto p = NextFrame();
     ASSERT_EQ(p.size(), 5u);
     EXPECT_EQ(p[0].id, 1);
@@ -81,9 +81,9 @@ TEST_F(WindowRules, TheMouseIsPointerZeroAndMouseEventsMadeFromTouchesAreDropped
 TEST_F(WindowRules, PauseIsSentOncePerChangeAndQuitIsOnlyRequested) {
     PauseSpy* spy = CreateObject("Spy")->AddComponent<PauseSpy>();
     Send(Kind::FocusLost);
-    Send(Kind::Minimized);     // still paused: no second notice
-    Send(Kind::Restored);      // restored but not focused: still paused
-    Send(Kind::FocusGained);   // back
+    Send(Kind::Minimized);    // still paused: no second notice
+    Send(Kind::Restored);     // restored but not focused: still paused
+    Send(Kind::FocusGained);  // back
     Send(Kind::FocusGained);
     EXPECT_EQ(spy->notices, (std::vector<bool>{true, false}));
     EXPECT_FALSE(events.QuitRequested());

@@ -48,7 +48,8 @@ TEST_F(Look, WithAPitchPivotTheBodyStaysUprightAndTheEyeStaysPut) {
     rotation->pitchPivot = &camera->GetGameObject();
     const Vector3 eyeBefore = Eye();
     rotation->SetLook(45.0f, 90.0f);
-    EXPECT_NEAR(player->GetTransform().EulerAngles().x, 0.0f, 1e-3f) << "the body only turns about the vertical";
+    EXPECT_NEAR(player->GetTransform().EulerAngles().x, 0.0f, 1e-3f)
+        << "the body only turns about the vertical";
     EXPECT_NEAR(player->GetTransform().EulerAngles().y, 90.0f, 1e-3f);
     EXPECT_NEAR(Distance(Eye(), eyeBefore), 0.0f, 1e-4f) << "the eye does not swing around the feet";
     EXPECT_LT(camera->GetTransform().Forward().y, -0.6f) << "the camera looks down";

@@ -13,7 +13,7 @@ namespace {
 
 // Counts primitives and how far they reach from the centre of the unit square.
 class RecordingPainter final : public IconPainter {
-public:
+  public:
     int primitives = 0;
     float reach = 0.0f;
     void SetInk(Ink) override {}
@@ -41,7 +41,7 @@ public:
         for (int i = 0; i < n; ++i) Reach(p[i], 0.0f);
     }
 
-private:
+  private:
     void Count(Vector2 c, float r) {
         ++primitives;
         Reach(c, r);

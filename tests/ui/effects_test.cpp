@@ -9,7 +9,7 @@ using namespace uitest;
 namespace {
 
 class EffectsTest : public UITest {
-protected:
+  protected:
     void SetUp() override {
         UITest::SetUp();
         canvas = MakeCanvas();

@@ -14,7 +14,7 @@ namespace {
 
 // Writes down every pointer event its object gets.
 class PointerProbe : public Component {
-public:
+  public:
     std::vector<std::string> events;
     Vector2 lastDelta;
     void OnPointerDown(const PointerEventData& e) override {

@@ -18,7 +18,7 @@ namespace uitest {
 using namespace engine;
 
 class UITest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 

@@ -8,7 +8,7 @@ using namespace uitest;
 namespace {
 
 class WidgetTest : public UITest {
-protected:
+  protected:
     // A slider 600 wide centred at (960, 540) with a fill area inset 50 on each side.
     Slider* MakeSlider(RectTransform* canvas) {
         RectTransform* root = MakeRect(canvas, "Volume", {960.0f, 540.0f}, {600.0f, 60.0f});
