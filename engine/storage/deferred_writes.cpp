@@ -90,7 +90,9 @@ void Enqueue(DeferredWrites::Source& source) {
     Job job{source.DeferredPath(), source.TakeContents(), &source};
     std::lock_guard<std::mutex> hold(shared->lock);
     if (!shared->threadStarted) {
-        static const bool registered = [] { return ::pthread_atfork(nullptr, nullptr, AfterForkInChild) == 0; }();
+        static const bool registered = [] {
+            return ::pthread_atfork(nullptr, nullptr, AfterForkInChild) == 0;
+        }();
         (void)registered;
         std::thread(WriterLoop, shared).detach();
         shared->threadStarted = true;
@@ -128,9 +130,11 @@ void TellOutcomes() {
         if (outcome.reason.empty()) {
             if (!outcome.warning.empty()) Log::Warning(outcome.warning);
             SaveFailures::ReportSuccess(outcome.path);
+            if (outcome.source) outcome.source->OnWritten();
             continue;
         }
-        Log::Error("Could not save \"" + outcome.path + "\": " + outcome.reason + "; the previous file is kept");
+        Log::Error("Could not save \"" + outcome.path + "\": " + outcome.reason +
+                   "; the previous file is kept");
         SaveFailures::Report(outcome.path, outcome.reason);
         if (outcome.source) outcome.source->OnWriteFailed();
     }
@@ -150,7 +154,8 @@ void DeferredWrites::Request(Source& source) {
         everUsed = true;
     }
     std::vector<Source*>& requested = Requested();
-    if (std::find(requested.begin(), requested.end(), &source) == requested.end()) requested.push_back(&source);
+    if (std::find(requested.begin(), requested.end(), &source) == requested.end())
+        requested.push_back(&source);
 }
 
 void DeferredWrites::Withdraw(Source& source) {

@@ -36,6 +36,8 @@ class DeferredWrites {
         virtual std::string TakeContents() = 0;
         // The write of contents taken earlier failed (already logged and reported).
         virtual void OnWriteFailed() {}
+        // The write of contents taken earlier is on disk.
+        virtual void OnWritten() {}
     };
 
     // `source` is written at the frame's end (once however often it asks).

@@ -365,6 +365,8 @@ namespace {
 
 // True between a failed save into the data directory and the next one that works.
 bool saveFailing = false;
+std::string failedPath;
+std::string failedReason;
 
 bool InDataDirectory(const std::string& path) {
     const std::string& dir = DataDirectory::Path();
@@ -382,7 +384,15 @@ Event<const std::string&, const std::string&>& SaveFailures::OnFailed() {
 void SaveFailures::Report(const std::string& path, const std::string& reason) {
     if (!InDataDirectory(path) || saveFailing) return;
     saveFailing = true;
+    failedPath = path;
+    failedReason = reason;
     OnFailed().Raise(path, reason);
+}
+
+bool SaveFailures::Failing(std::string* path, std::string* reason) {
+    if (saveFailing && path) *path = failedPath;
+    if (saveFailing && reason) *reason = failedReason;
+    return saveFailing;
 }
 
 void SaveFailures::ReportSuccess(const std::string& path) {

@@ -81,6 +81,9 @@ class SaveFailures {
     // Called by every writer of the data directory (AtomicWriteFile does it itself).
     static void Report(const std::string& path, const std::string& reason);
     static void ReportSuccess(const std::string& path);
+    // Whether the latest save into the data directory failed, and which (for a listener that
+    // arrives after the notice was raised).
+    static bool Failing(std::string* path = nullptr, std::string* reason = nullptr);
 };
 
 // Atomic writes that reached the rename since the process started (any thread): what benchmarks
