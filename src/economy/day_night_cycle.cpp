@@ -12,9 +12,8 @@
 #include "engine/storage/format.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_tweens.h"
+#include "frame/player_mode.h"
 #include "frame/registries.h"
-#include "player/clickable_ui_list.h"
-#include "player/simulation_player.h"
 #include "services/vibrations.h"
 #include "upkeep/open_close_board.h"
 
@@ -27,23 +26,6 @@ constexpr float kTransparent = 0.0f;
 
 void ShowObject(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-// A full-screen mode takes the player over: look ray off, looked-at object cleared, movement and
-// look frozen, on-screen buttons hidden.
-void TakePlayerControl() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (!scene) return;
-    if (SimulationPlayerComponents* player = scene->playerComponents.Get()) {
-        if (SimulationPlayer* script = player->playerScript.Get()) {
-            script->CloseRayControl();
-            script->NullLookingObject();
-            script->StopControl();
-        }
-    }
-    if (UIComponents* ui = scene->uiComponents.Get()) {
-        if (ClickableUIList* list = ui->clickableUIList.Get()) list->CloseClickableUIs();
-    }
 }
 
 }  // namespace
@@ -206,7 +188,7 @@ void DayNightCycle::OpenEndDayButton() {
 
 void DayNightCycle::OnClickEndDayButton() {
     Vibrations::Light(false);
-    TakePlayerControl();
+    PlayerMode::TakeControl();
     // One press closes the day: the button sleeps until the curtain is down.
     if (engine::Button* button = endButton.Get()) button->interactable = false;
 

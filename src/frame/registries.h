@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "frame/player_mode.h"
 #include "frame/singleton.h"
 
 namespace engine {
@@ -105,6 +106,15 @@ class SimulationPlayerComponents : public engine::Component {
     Ref<CleaningBrush> cleaningBrush;
     Ref<TrayManager> tray;
     Ref<engine::GameObject> controller;  // root of the on-screen movement and look controls
+
+    // The player's side of PlayerMode (frame/player_mode.h), registered by the player at its
+    // creation (run time). Null when none registered or its owner is gone.
+    void RegisterPlayerMode(engine::Component& owner, PlayerMode& mode);
+    PlayerMode* Mode() const { return modeOwner ? mode : nullptr; }
+
+  private:
+    Ref<engine::Component> modeOwner;
+    PlayerMode* mode = nullptr;
 };
 
 class UIComponents : public engine::Component {
