@@ -15,7 +15,6 @@
 #include "frame/player_mode.h"
 #include "frame/registries.h"
 #include "services/vibrations.h"
-#include "upkeep/open_close_board.h"
 
 namespace game {
 
@@ -229,7 +228,6 @@ void DayNightCycle::StartNewDay() {
 
 void DayNightCycle::StartDay() {
     dayPart = cycleTimer != 0.0f ? DayParts::Started : DayParts::NotStarted;
-    signSearched = false;
     // One tick only, whoever starts the day again.
     CancelScheduled(kProgress);
     const float period = std::fmax(checkInterval, kMinimumCheckInterval);
@@ -257,17 +255,6 @@ void DayNightCycle::FadeCurtain(float alpha, bool hideWhenDone, std::function<vo
 }
 
 // ---------------------------------------------------------------- [SECTION] Hook points
-bool DayNightCycle::IsRestaurantOpen() {
-    // Hook point: RestaurantManager.openCloseBoard answers this once the dining room exists; until
-    // then the scene's one sign is found once and kept.
-    if (!sign && !signSearched) {
-        sign = GetGameObject().GetWorld().FindComponent<OpenCloseBoard>(true);
-        signSearched = true;
-    }
-    const OpenCloseBoard* board = sign.Get();
-    return board && board->isOpen;
-}
-
 int DayNightCycle::TotalCustomerCount() const {
     // Hook point: RestaurantManager.TotalCustomerCount() (seated and paying customers) is read here
     // once customers exist; until then the restaurant is always empty at the end of the day.

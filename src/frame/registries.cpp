@@ -8,6 +8,11 @@ void SimulationGameComponents::OnCreate() {
     GetGameObject().GetWorld().KeepAcrossLoads(&GetGameObject());
 }
 
+int InteractableLayer() {
+    const SimulationGameComponents* registry = SimulationGameComponents::Instance();
+    return registry ? registry->interactableObjectLayer : kInteractableObjectLayer;
+}
+
 void SimulationPlayerComponents::RegisterPlayerMode(engine::Component& owner, PlayerMode& playerMode) {
     modeOwner = &owner;
     mode = &playerMode;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "frame/interactable_layer.h"
 #include "frame/player_mode.h"
 #include "frame/singleton.h"
 
@@ -206,7 +207,7 @@ class SimulationGameComponents : public Singleton<SimulationGameComponents> {
     Ref<SoundManager> soundManager;
     Ref<game::rvUIManager> rvUIManager;
     Ref<Settings> settings;
-    uint8_t interactableObjectLayer = 15;  // the layer the look ray tests
+    uint8_t interactableObjectLayer = kInteractableObjectLayer;  // the layer the look ray tests
 
     // Before every other registry and manager: even the scene registry reads the game one.
     int ExecutionPriority() const override { return kRegistryPriority - 2; }

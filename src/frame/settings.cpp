@@ -6,10 +6,10 @@
 
 #include "engine/core/tween.h"
 #include "engine/storage/prefs.h"
+#include "frame/music_components.h"
 #include "frame/player_mode.h"
 #include "frame/registries.h"
 #include "frame/tags.h"
-#include "upkeep/music_components.h"
 
 namespace game {
 
