@@ -12,11 +12,9 @@
 #include "engine/storage/format.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_tweens.h"
+#include "frame/player_mode.h"
 #include "frame/registries.h"
-#include "player/clickable_ui_list.h"
-#include "player/simulation_player.h"
 #include "services/vibrations.h"
-#include "upkeep/open_close_board.h"
 
 namespace game {
 
@@ -27,23 +25,6 @@ constexpr float kTransparent = 0.0f;
 
 void ShowObject(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-// A full-screen mode takes the player over: look ray off, looked-at object cleared, movement and
-// look frozen, on-screen buttons hidden.
-void TakePlayerControl() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (!scene) return;
-    if (SimulationPlayerComponents* player = scene->playerComponents.Get()) {
-        if (SimulationPlayer* script = player->playerScript.Get()) {
-            script->CloseRayControl();
-            script->NullLookingObject();
-            script->StopControl();
-        }
-    }
-    if (UIComponents* ui = scene->uiComponents.Get()) {
-        if (ClickableUIList* list = ui->clickableUIList.Get()) list->CloseClickableUIs();
-    }
 }
 
 }  // namespace
@@ -221,7 +202,7 @@ void DayNightCycle::OpenEndDayButton() {
 
 void DayNightCycle::OnClickEndDayButton() {
     Vibrations::Light(false);
-    TakePlayerControl();
+    PlayerMode::TakeControl();
     // One press closes the day: the button sleeps until the curtain is down.
     if (engine::Button* button = endButton.Get()) button->interactable = false;
 
@@ -262,7 +243,6 @@ void DayNightCycle::StartNewDay() {
 
 void DayNightCycle::StartDay() {
     dayPart = cycleTimer != 0.0f ? DayParts::Started : DayParts::NotStarted;
-    signSearched = false;
     // One tick only, whoever starts the day again.
     CancelScheduled(kProgress);
     const float period = std::fmax(checkInterval, kMinimumCheckInterval);
@@ -290,17 +270,6 @@ void DayNightCycle::FadeCurtain(float alpha, bool hideWhenDone, std::function<vo
 }
 
 // ---------------------------------------------------------------- [SECTION] Hook points
-bool DayNightCycle::IsRestaurantOpen() {
-    // Hook point: RestaurantManager.openCloseBoard answers this once the dining room exists; until
-    // then the scene's one sign is found once and kept.
-    if (!sign && !signSearched) {
-        sign = GetGameObject().GetWorld().FindComponent<OpenCloseBoard>(true);
-        signSearched = true;
-    }
-    const OpenCloseBoard* board = sign.Get();
-    return board && board->isOpen;
-}
-
 int DayNightCycle::TotalCustomerCount() const {
     // Hook point: RestaurantManager.TotalCustomerCount() (seated and paying customers) is read here
     // once customers exist; until then the restaurant is always empty at the end of the day.

@@ -145,8 +145,7 @@ void SaveLoad::LoadContentCount() {
 
 void SaveLoad::InitializeContents(const std::vector<engine::Prefab>& objectList) {
     if (contentCount < startingContentCount) contentCount = startingContentCount;
-    const SimulationGameComponents* registry = SimulationGameComponents::Instance();
-    const int interactableLayer = registry ? registry->interactableObjectLayer : 15;
+    const int interactableLayer = InteractableLayer();
     for (const std::string& entry : ReadList()) {
         Record r;
         if (!ParseRecord(entry, r)) {

@@ -1,4 +1,4 @@
-// [SECTION] Collaborators (the player, the clickable buttons, the ambient music)
+// [SECTION] Collaborators (the ambient music)
 // [SECTION] Start-up   [SECTION] Panel   [SECTION] Switches
 #include "frame/settings.h"
 
@@ -7,49 +7,16 @@
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/storage/prefs.h"
+#include "frame/music_components.h"
+#include "frame/player_mode.h"
 #include "frame/registries.h"
 #include "frame/tags.h"
-#include "player/clickable_ui_list.h"
-#include "player/simulation_player.h"
-#include "upkeep/music_components.h"
 
 namespace game {
 
 namespace {
 
 // ---------------------------------------------------------------- [SECTION] Collaborators
-// A full-screen mode takes the player over: look ray off, looked-at object cleared, movement and
-// look frozen, on-screen buttons hidden.
-void TakePlayerControl() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (!scene) return;
-    if (scene->playerComponents) {
-        if (SimulationPlayer* player = scene->playerComponents->playerScript.Get()) {
-            player->CloseRayControl();
-            player->NullLookingObject();
-            player->StopControl();
-        }
-    }
-    if (scene->uiComponents) {
-        if (ClickableUIList* list = scene->uiComponents->clickableUIList.Get()) list->CloseClickableUIs();
-    }
-}
-
-// Leaving it: movement and look first, then the look ray, then the on-screen buttons.
-void GivePlayerControlBack() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (!scene) return;
-    if (scene->playerComponents) {
-        if (SimulationPlayer* player = scene->playerComponents->playerScript.Get()) {
-            player->OpenControl();
-            player->OpenRayControl();
-        }
-    }
-    if (scene->uiComponents) {
-        if (ClickableUIList* list = scene->uiComponents->clickableUIList.Get()) list->OpenClickableUIs();
-    }
-}
-
 MusicComponents* Music() {
     SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
     return scene ? scene->musicComponents.Get() : nullptr;
@@ -141,13 +108,13 @@ bool Settings::IsSoundEffectsOpen() {
 void Settings::OpenSettings() {
     if (engine::GameObject* panel = settingsObjects.Get()) panel->SetActive(true);
     if (engine::Button* button = settingsButton.Get()) button->interactable = false;
-    TakePlayerControl();
+    PlayerMode::TakeControl();
 }
 
 void Settings::CloseSettings() {
     if (engine::GameObject* panel = settingsObjects.Get()) panel->SetActive(false);
     if (engine::Button* button = settingsButton.Get()) button->interactable = true;
-    GivePlayerControlBack();
+    PlayerMode::GiveControlBack();
 }
 
 // ---------------------------------------------------------------- [SECTION] Switches

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "frame/music_components.h"
 #include "frame/registries.h"
 #include "frame/settings.h"
 #include "frame/tags.h"
@@ -17,7 +18,6 @@
 #include "player/movement_controller.h"
 #include "player/simulation_player.h"
 #include "services/test_env.h"
-#include "upkeep/music_components.h"
 
 using namespace engine;
 using namespace game;
