@@ -35,7 +35,8 @@ CommandResult RunRelaunch(CommandContext& context, CommandArgs) {
 
 CommandResult RunClock(CommandContext& context, CommandArgs args) {
     const std::string& word = args[0];
-    if (word.empty() || word[0] != '+') return UsageError(context, "the clock only moves forward, as +SECONDS");
+    if (word.empty() || word[0] != '+')
+        return UsageError(context, "the clock only moves forward, as +SECONDS");
     std::string why;
     const std::optional<double> seconds = ParseNumber(std::string_view(word).substr(1), &why);
     if (!seconds || *seconds < 0.0) return UsageError(context, QuoteInput(word) + " is not +SECONDS");

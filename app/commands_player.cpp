@@ -13,7 +13,7 @@
 namespace app {
 
 namespace {
-constexpr int kSwipeFrames = 10;  // a swipe's drag lasts this many frames
+constexpr int kSwipeFrames = 10;     // a swipe's drag lasts this many frames
 constexpr double kStickReach = 1.0;  // each stick axis runs -1..1
 
 engine::GameObject* Resolve(CommandContext& context, const std::string& word, std::string* why) {
@@ -102,7 +102,8 @@ CommandResult RunStick(CommandContext& context, CommandArgs args) {
     const std::optional<int64_t> frames = ParseRunSeconds(args[2], &why);
     if (!frames) return UsageError(context, why);
     engine::UITestDriver& fingers = context.session.Fingers();
-    if (!HoldStick(fingers, context.session.GetWorld(), static_cast<float>(*x), static_cast<float>(*y), &why)) {
+    if (!HoldStick(fingers, context.session.GetWorld(), static_cast<float>(*x), static_cast<float>(*y),
+                   &why)) {
         return Error(why);
     }
     RunFrames(context.session, *frames);

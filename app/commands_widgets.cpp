@@ -42,7 +42,8 @@ CommandResult RunHold(CommandContext& context, CommandArgs args) {
     auto* button = target->GetComponent<engine::Button>();
     if (!button) return Error(QuoteInput(args[0]) + " has no button");
     engine::UITestDriver& fingers = context.session.Fingers();
-    if (!fingers.Hold(*button)) return Fail("the press on " + QuoteInput(args[0]) + " did not reach the button");
+    if (!fingers.Hold(*button))
+        return Fail("the press on " + QuoteInput(args[0]) + " did not reach the button");
     RunFrames(context.session, *frames);
     fingers.Release();
     return Ok();

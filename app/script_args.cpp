@@ -58,8 +58,9 @@ std::optional<int64_t> ParseRunSeconds(std::string_view text, std::string* why) 
     const bool whole = p == text.data() + text.size();
     const bool negative = !text.empty() && text.front() == '-';
     // A number too large for a double ("1e400") is as much too long as 1e30.
-    const bool huge = whole && !negative &&
-                      (ec == std::errc::result_out_of_range || (ec == std::errc() && seconds > kLongestRunSeconds));
+    const bool huge =
+        whole && !negative &&
+        (ec == std::errc::result_out_of_range || (ec == std::errc() && seconds > kLongestRunSeconds));
     if (huge) {
         if (why) {
             *why = QuoteInput(text) + " seconds is more than a game year (at most " +
@@ -79,8 +80,9 @@ std::optional<int64_t> ParseRunFrames(std::string_view text, std::string* why) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
     const bool whole = p == text.data() + text.size();
     const bool negative = !text.empty() && text.front() == '-';
-    const bool huge = whole && !negative &&
-                      (ec == std::errc::result_out_of_range || (ec == std::errc() && frames > kLongestRunFrames));
+    const bool huge =
+        whole && !negative &&
+        (ec == std::errc::result_out_of_range || (ec == std::errc() && frames > kLongestRunFrames));
     if (huge) {
         if (why) {
             *why = QuoteInput(text) + " frames is more than a game year (at most " +

@@ -15,7 +15,8 @@ constexpr std::array kCommands = {
     Command{"advance", "SECONDS", 1, 1, "run the game SECONDS seconds of 1/60 s frames", RunAdvance},
     Command{"frames", "N", 1, 1, "run the game N frames", RunFramesCommand},
     // Player and fingers.
-    Command{"goto", "TARGET", 1, 1, "place the player on the floor 1.5 units from TARGET, facing it", RunGoto},
+    Command{"goto", "TARGET", 1, 1, "place the player on the floor 1.5 units from TARGET, facing it",
+            RunGoto},
     Command{"look", "TARGET", 1, 1, "turn the view so its centre ray points at TARGET", RunLook},
     Command{"press", "interact", 1, 1, "the interact button down, until release", RunPress},
     Command{"release", "interact", 1, 1, "the interact button up", RunRelease},
@@ -38,7 +39,8 @@ constexpr std::array kCommands = {
     Command{"screenshot", "FILE", 1, 1, "a PNG of the current frame (window runs only)", RunScreenshot},
     // Snapshot and expectations.
     Command{"dump", "[FILE]", 0, 1, "the state snapshot as one line of JSON", RunDump},
-    Command{"expect", "PATH OP VALUE", 3, 3, "a snapshot field compared with ==, !=, <, <=, >, >=", RunExpect},
+    Command{"expect", "PATH OP VALUE", 3, 3,
+            "a snapshot field compared with ==, !=, <, <=, >, >=", RunExpect},
     Command{"expect-log", "TEXT", 1, kAny, "some log line so far contains TEXT", RunExpectLog},
 };
 }  // namespace

@@ -101,8 +101,8 @@ TEST(ScriptLimits, TimesAndCountsBeyondAGameYearAreErrorsThatRunNoFrame) {
     game.Run("advance 6");
     const int64_t before = Frame(game);
     for (const char* line : {"advance 1e30", "advance 4e7", "advance 1e400", "stick 0 1 1e30",
-                             "hold Settings.settingsButton 1e30", "frames 4294967296", "frames 99999999999999",
-                             "frames 99999999999999999999999"}) {
+                             "hold Settings.settingsButton 1e30", "frames 4294967296",
+                             "frames 99999999999999", "frames 99999999999999999999999"}) {
         const app::ScriptRunner::Result r = game.Try(line);
         EXPECT_EQ(r.outcome, Outcome::Error) << line;
         EXPECT_NE(r.reason.find("game year"), std::string::npos) << line << ": " << r.reason;
@@ -125,7 +125,8 @@ TEST(ScriptFiles, OnlyARegularFileOfBoundedSizeIsRead) {
         FILE* f = std::fopen(big.c_str(), "w");
         std::string line(1000, '#');
         line += '\n';
-        for (size_t written = 0; written <= app::kLongestScriptFile; written += line.size()) std::fputs(line.c_str(), f);
+        for (size_t written = 0; written <= app::kLongestScriptFile; written += line.size())
+            std::fputs(line.c_str(), f);
         std::fclose(f);
     }
     struct Case {
@@ -182,8 +183,9 @@ TEST(ScriptErrors, QuoteOnlyAShortPrefixOfTheBadInput) {
     ScriptedGame game(HeadlessOptions(data.Dir()));
     game.Run("advance 6");
     const std::string junk(20000, 'y');
-    for (const std::string& line : {junk, "click " + junk, "goto Type#" + junk, "advance " + junk,
-                                   "expect money " + junk + " 1", "expect money == " + junk, "key " + junk}) {
+    for (const std::string& line :
+         {junk, "click " + junk, "goto Type#" + junk, "advance " + junk, "expect money " + junk + " 1",
+          "expect money == " + junk, "key " + junk}) {
         const app::ScriptRunner::Result r = game.Try(line);
         EXPECT_NE(r.outcome, Outcome::Ok) << line.substr(0, 20);
         EXPECT_LT(r.reason.size(), 200u) << r.reason.substr(0, 300);
@@ -201,12 +203,9 @@ TEST(ScriptCommands, HelpAndUsageErrorsComeFromTheTable) {
         const char* line;
         const char* usage;
     };
-    const Case cases[] = {{"advance", "usage: advance SECONDS"},
-                          {"stick 0 1", "usage: stick X Y SECONDS"},
-                          {"untouch now", "usage: untouch)"},
-                          {"dump a b", "usage: dump [FILE]"},
-                          {"ads maybe", "usage: ads success|fail"},
-                          {"press jump", "usage: press interact"}};
+    const Case cases[] = {{"advance", "usage: advance SECONDS"},    {"stick 0 1", "usage: stick X Y SECONDS"},
+                          {"untouch now", "usage: untouch)"},       {"dump a b", "usage: dump [FILE]"},
+                          {"ads maybe", "usage: ads success|fail"}, {"press jump", "usage: press interact"}};
     for (const Case& c : cases) {
         const app::ScriptRunner::Result r = game.Try(c.line);
         EXPECT_EQ(r.outcome, Outcome::Error) << c.line;
