@@ -87,7 +87,7 @@ CommandResult Fail(std::string reason) {
 
 CommandResult UsageError(const CommandContext& context, std::string reason) {
     if (!context.command) return Error(std::move(reason));
-    return Error(std::move(reason) + " (usage: " + CommandUsage(*context.command) + ")");
+    return Error(std::move(reason) + "; usage: " + CommandUsage(*context.command));
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 
 #include "app_fixture.h"
 #include "engine/input/input.h"
+#include "engine/platform/window.h"
 #include "engine/storage/files.h"
 #include "options.h"
 #include "player/interact_button.h"
@@ -204,7 +205,7 @@ TEST(ScriptCommands, HelpAndUsageErrorsComeFromTheTable) {
         const char* usage;
     };
     const Case cases[] = {{"advance", "usage: advance SECONDS"},    {"stick 0 1", "usage: stick X Y SECONDS"},
-                          {"untouch now", "usage: untouch)"},       {"dump a b", "usage: dump [FILE]"},
+                          {"untouch now", "usage: untouch"},        {"dump a b", "usage: dump [FILE]"},
                           {"ads maybe", "usage: ads success|fail"}, {"press jump", "usage: press interact"}};
     for (const Case& c : cases) {
         const app::ScriptRunner::Result r = game.Try(c.line);
@@ -228,6 +229,24 @@ TEST(ScriptFiles, ADumpTheWriterRefusesIsAnErrorNamingTheFileAndTheReason) {
 
     game.Run("dump \"" + data.Dir() + "/state.json\"");
     EXPECT_TRUE(engine::Json::Parse(*engine::ReadTextFile(data.Dir() + "/state.json")).has_value());
+}
+
+TEST(ScriptFiles, AScreenshotTheWriterRefusesIsAnErrorNamingTheFileAndTheReason) {
+    std::string error;
+    auto window = engine::Window::Open({320, 240, false, false, "Trattoria"}, &error);
+    if (!window) GTEST_SKIP() << "no offscreen window: " << error;
+    FreshData data("screenshot");
+    app::Options options = HeadlessOptions(data.Dir());
+    options.headless = false;
+    ScriptedGame game(options, window.get());
+    game.Run("frames 2");
+    const std::string missing = data.Dir() + "/no/such/dir/shot.png";
+    const app::ScriptRunner::Result r = game.Try("screenshot " + missing);
+    EXPECT_EQ(r.outcome, Outcome::Error);
+    EXPECT_NE(r.reason.find("'" + missing + "'"), std::string::npos) << r.reason;
+    EXPECT_NE(r.reason.find("No such file"), std::string::npos) << "the writer's reason: " << r.reason;
+    game.Run("screenshot " + data.Dir() + "/shot.png");
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.Dir() + "/shot.png"));
 }
 
 }  // namespace app_test
