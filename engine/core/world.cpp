@@ -39,6 +39,8 @@ World::World() {
     startScratch.reserve(1024);
     calls.reserve(256);
     destroyQueue.reserve(256);
+    movedJournal.reserve(1024);
+    drainStack.reserve(256);
 }
 
 World::~World() {
@@ -397,6 +399,9 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     if (object.transform.parent) {
+        // Watches still below (a watcher that outlives its component) stop counting for the parent.
+        if (object.transform.watchedBelow > 0)
+            object.transform.AddToAncestors(-static_cast<int>(object.transform.watchedBelow));
         auto& siblings = object.transform.parent->children;
         auto it = std::find(siblings.begin(), siblings.end(), &object.transform);
         if (it != siblings.end()) siblings.erase(it);

@@ -184,6 +184,13 @@ class World {
     void CancelAllCalls(const Component& owner);
     bool IsCallScheduled(const Component& owner, std::string_view name) const;
 
+    // Calls visit(TransformWatch&) for every watch on or below a transform that moved since the
+    // last drain (a watch may be visited twice; a transform moved and then destroyed is skipped).
+    // One system drains: physics, which alone hangs watches today.
+    template <typename Visit>
+    void DrainMovedTransforms(Visit&& visit);
+    size_t MovedJournalSize() const { return movedJournal.size(); }
+
     // Counts for benchmarks and tests.
     size_t ObjectCount() const { return objects.size(); }
     size_t UpdatingCount() const;
@@ -278,7 +285,35 @@ class World {
     std::vector<System*> orderedSystems;
     double fixedAccumulator = 0.0;
     World* previousCurrent = nullptr;
+
+    std::vector<Transform*> movedJournal;  // see Transform::Touch
+    std::vector<Transform*> drainStack;
 };
+
+template <typename Visit>
+void World::DrainMovedTransforms(Visit&& visit) {
+    // Visits may move transforms again (and journal them): entries are taken by index.
+    for (size_t i = 0; i < movedJournal.size(); ++i) {
+        Transform* moved = movedJournal[i];
+        if (!moved) continue;
+        moved->journaled = false;
+        drainStack.clear();
+        drainStack.push_back(moved);
+        while (!drainStack.empty()) {
+            Transform* t = drainStack.back();
+            drainStack.pop_back();
+            for (TransformWatch* w = t->watches; w;) {
+                TransformWatch* next = w->next;  // the visit may take its watch off
+                visit(*w);
+                w = next;
+            }
+            for (Transform* child : t->children) {
+                if (child->watchedBelow > 0) drainStack.push_back(child);
+            }
+        }
+    }
+    movedJournal.clear();
+}
 
 template <typename T>
 T* World::GetSystem() const {
