@@ -20,17 +20,30 @@ inline void Check(bool holds, const char* property) {
     std::abort();
 }
 
-// A folder of this process's own under the system's temporary folder, made once, emptied by the
-// caller between inputs.
+// A folder of this process's own, made once, emptied by the caller between inputs. In memory
+// (/dev/shm) where there is one: every input is saved a few times, and an fsync on disk would
+// hold the fuzzer to a few dozen inputs a second.
 inline const std::string& ScratchDir() {
-    static const std::string dir = [] {
-        engine::Log::SetEcho(false);
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("trattoria-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return dir;
+    struct Scratch {
+        std::string dir;
+        Scratch() {
+            engine::Log::SetEcho(false);
+            std::error_code ec;
+            const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                                   ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path();
+            const std::filesystem::path path = base / ("trattoria-fuzz-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(path);
+            dir = path.string();
+        }
+        // Gone with the process, so runs leave nothing in memory behind them.
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    };
+    static const Scratch scratch;
+    return scratch.dir;
 }
 
 // Removes everything inside the scratch folder.

@@ -3,8 +3,8 @@
 // A file it could not use whole is kept aside, never lost; any finite float stored reads back.
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             float back = 0.0f;
             const float stored = again.GetFloat("FuzzFloat", std::nanf(""));
             std::memcpy(&back, &stored, sizeof(float));
-            fuzz::Check(std::memcmp(&back, &value, sizeof(float)) == 0, "a float stored reads back bit for bit");
+            fuzz::Check(std::memcmp(&back, &value, sizeof(float)) == 0,
+                        "a float stored reads back bit for bit");
         }
     }
     return 0;

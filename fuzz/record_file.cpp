@@ -35,9 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::optional<std::string> aside = engine::ReadTextFile(store->saveFilePath + ".bad");
             fuzz::Check(aside && *aside == input, "an unusable record file is kept byte for byte");
         }
-        const std::vector<engine::Prefab> templates{{"Box", [](engine::Transform* parent) {
-                                                         return engine::CreateObject("BoxCopy", parent);
-                                                     }}};
+        const std::vector<engine::Prefab> templates{
+            {"Box", [](engine::Transform* parent) { return engine::CreateObject("BoxCopy", parent); }}};
         store->InitializeContents(templates);
         const int fresh = store->contentCount;
         store->ReSave({1, 2, 3}, {0, 90, 0}, 0, fresh);
