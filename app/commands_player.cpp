@@ -61,9 +61,7 @@ CommandResult RunRelease(CommandContext& context, CommandArgs args) {
     if (!IsInteract(args[0])) return UsageError(context, "there is no button " + QuoteInput(args[0]));
     Session::Held& held = context.session.HeldDown();
     if (!held.interact) return Error("the interact button is not down (press interact first)");
-    std::string why;
-    // The finger comes up even when the button has gone from the screen since: it was put down.
-    SetInteractButton(context.session.Fingers(), context.session.GetWorld(), false, &why);
+    SetInteractButton(context.session.Fingers(), context.session.GetWorld(), false, nullptr);
     held.interact = false;
     return Ok();
 }

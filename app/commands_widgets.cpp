@@ -42,8 +42,10 @@ CommandResult RunHold(CommandContext& context, CommandArgs args) {
     auto* button = target->GetComponent<engine::Button>();
     if (!button) return Error(QuoteInput(args[0]) + " has no button");
     engine::UITestDriver& fingers = context.session.Fingers();
-    if (!fingers.Hold(*button))
+    if (!fingers.Hold(*button)) {
+        fingers.Release();  // a finger that landed on something else comes up at once
         return Fail("the press on " + QuoteInput(args[0]) + " did not reach the button");
+    }
     RunFrames(context.session, *frames);
     fingers.Release();
     return Ok();
