@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/ui_draw_system.h"
 #include "scene/scenes.h"
 
 namespace app {
@@ -54,6 +55,9 @@ bool Session::Start(std::string* error) {
     if (window) {
         engine::Renderer::Install(*world);
         engine::AudioSystem::Of(*world).OpenDevice();
+    } else {
+        // Nothing shows the UI headless: layout still runs, tessellation does not.
+        engine::UIDrawSystem::Of(*world).SetDrawing(false);
     }
     game::RegisterScenes(*world);
     world->LoadScene(game::kBootSceneIndex);
