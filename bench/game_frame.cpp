@@ -35,7 +35,7 @@
 #include <thread>
 #include <vector>
 
-#include "alloc_count.h"
+#include "bench/alloc_count.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
