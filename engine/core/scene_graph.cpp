@@ -86,7 +86,8 @@ Transform::~Transform() {
 }
 
 void Transform::AddToAncestors(int delta) {
-    for (Transform* p = parent; p; p = p->parent) p->watchedBelow = static_cast<uint32_t>(p->watchedBelow + delta);
+    for (Transform* p = parent; p; p = p->parent)
+        p->watchedBelow = static_cast<uint32_t>(p->watchedBelow + delta);
 }
 
 void Transform::Watch(TransformWatch& watch) {

@@ -163,6 +163,12 @@ class World {
     void SendAppPause(bool paused);
     void SendAppQuit();
 
+    // Runtime services below the world (storage) finish the work a frame asked of them here: after
+    // each frame's last step (`mustFinish` false), and once app pause or quit has reached everyone
+    // (`mustFinish` true: the app may be ended next). Adding the same hook twice adds it once.
+    using FrameEndHook = void (*)(bool mustFinish);
+    static void AddFrameEndHook(FrameEndHook hook);
+
     // Systems.
     template <typename T>
     T* GetSystem() const;

@@ -185,9 +185,9 @@ struct PhysicsWorld::Impl {
     // Proxies by id; a null slot is free.
     std::vector<std::unique_ptr<detail::ColliderProxy>> colliders;
     std::vector<uint32_t> freeColliderIds;
-    std::vector<uint32_t> homeless;                     // ids of proxies unhomed since the last sync
+    std::vector<uint32_t> homeless;                      // ids of proxies unhomed since the last sync
     std::vector<detail::ColliderProxy*> movedColliders;  // scratch of one sync
-    World* owner = nullptr;                             // whose transform journal the syncs drain
+    World* owner = nullptr;                              // whose transform journal the syncs drain
     std::vector<std::unique_ptr<detail::BodyProxy>> bodies;
     std::vector<uint32_t> freeBodyIds;
     size_t colliderCount = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "frame/pool.h"
+#include "kitchen/plate_pools.h"
 #include "kitchen/take_final_food_plate.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"

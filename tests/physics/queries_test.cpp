@@ -81,7 +81,8 @@ TEST_F(Queries, QueriesSeeCollidersCarriedByTheirParentsAndFieldsChangedByTheNex
     EXPECT_NEAR(last.distance, 2.5f, 1e-3f) << "taken off the cart, it stays where it was";
     near->size = {1, 1, 3};
     world->Step(kFrame);
-    EXPECT_NEAR((Look(LayerBit(kStations)), last.distance), 1.5f, 1e-3f) << "made 3 m deep, seen after a step";
+    EXPECT_NEAR((Look(LayerBit(kStations)), last.distance), 1.5f, 1e-3f)
+        << "made 3 m deep, seen after a step";
 }
 
 TEST_F(Queries, TriggersAreHitUnlessTheQueryIgnoresThem) {
