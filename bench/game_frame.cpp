@@ -63,10 +63,10 @@ using engine::Vector3;
 constexpr int kMeasuredFrames = 6000;  // 100 s of play
 constexpr int kPeakCustomers = 20;
 constexpr int kPeakStaff = 4;
-constexpr float kAgentSpeed = 1.6f;           // m/s, a customer's walk
-constexpr float kWaypointReached = 0.5f;      // metres
-constexpr float kStuckSeconds = 3.0f;         // a waypoint not reached in this long is skipped
-constexpr float kMovedPerFrame = 0.01f;       // metres: a frame in which the player moved more walked
+constexpr float kAgentSpeed = 1.6f;              // m/s, a customer's walk
+constexpr float kWaypointReached = 0.5f;         // metres
+constexpr float kStuckSeconds = 3.0f;            // a waypoint not reached in this long is skipped
+constexpr float kMovedPerFrame = 0.01f;          // metres: a frame in which the player moved more walked
 constexpr Vector2 kStickAnchor{360.0f, 300.0f};  // reference point where the stick finger lands
 constexpr float kStickReach = 40.0f;             // reference units the finger is dragged
 constexpr int kStickFinger = 2;
@@ -111,9 +111,9 @@ engine::GameObject* Player() {
 
 // Boots into the restaurant and hangs the open sign; false with `why` when the day did not start.
 bool OpenDay(app::ScriptRunner& runner, std::string& why) {
-    for (const char* line : {"advance 6", "expect scene == 1", "goto OpenCloseBoard", "look OpenCloseBoard",
-                             "press interact", "release interact", "expect sign.open == true",
-                             "expect day.part == Started"}) {
+    for (const char* line :
+         {"advance 6", "expect scene == 1", "goto OpenCloseBoard", "look OpenCloseBoard", "press interact",
+          "release interact", "expect sign.open == true", "expect day.part == Started"}) {
         const app::ScriptRunner::Result r = runner.Run(line);
         if (r.outcome != app::ScriptRunner::Outcome::Ok) {
             why = std::string(line) + ": " + r.reason;

@@ -62,7 +62,8 @@ void WorldLabelVisibility::OnLateUpdate() {
     bool shown = InFront(eye, distance);
     if (shown) {
         const bool moved = (eye - castEye).SqrLength() > kRecastDistance * kRecastDistance;
-        if (!hasCast || framesSinceCast >= kMaxRecastFrames || (moved && framesSinceCast >= kMinRecastFrames)) {
+        if (!hasCast || framesSinceCast >= kMaxRecastFrames ||
+            (moved && framesSinceCast >= kMinRecastFrames)) {
             castClear = Unobstructed(eye, distance);
             castEye = eye;
             hasCast = true;
