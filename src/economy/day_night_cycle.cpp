@@ -35,9 +35,15 @@ void DayNightCycle::OnCreate() {
 
     // A damaged store must not leave the clock outside its day: NaN or below 0 is a fresh day,
     // beyond the end is a finished one.
-    float saved = engine::Prefs::GetFloat(TimeSaveKey, 0.0f);
+    const float stored = engine::Prefs::GetFloat(TimeSaveKey, 0.0f);
+    float saved = stored;
     if (!std::isfinite(saved) || saved < 0.0f) saved = 0.0f;
     cycleTimer = saved > dayDuration ? dayDuration : saved;
+    if (cycleTimer != stored) {
+        engine::Log::Warning(std::string("The preference \"") + TimeSaveKey + "\" holds " +
+                             std::to_string(stored) + ", outside the day's 0 to " +
+                             std::to_string(dayDuration) + " s; it is read as " + std::to_string(cycleTimer));
+    }
 
     if (engine::Button* button = endButton.Get()) {
         endButtonClicked = button->onClick.Subscribe([this] { OnClickEndDayButton(); });
@@ -55,7 +61,16 @@ void DayNightCycle::OnCreate() {
 
 void DayNightCycle::LoadDay() {
     // Days count from 1; a missing or impossible number starts the count again.
-    if (!engine::Prefs::HasKey(DaySaveKey) || engine::Prefs::GetInt(DaySaveKey, kFirstDay) < kFirstDay) {
+    const bool present = engine::Prefs::HasKey(DaySaveKey);
+    const bool whole = engine::Prefs::Store().KindOf(DaySaveKey) == engine::PreferenceStore::Kind::Int;
+    if (!present || !whole || engine::Prefs::GetInt(DaySaveKey, kFirstDay) < kFirstDay) {
+        if (present) {
+            const std::string held =
+                whole ? std::to_string(engine::Prefs::GetInt(DaySaveKey)) : "no whole number";
+            engine::Log::Warning(std::string("The preference \"") + DaySaveKey + "\" holds " + held +
+                                 "; days count from " + std::to_string(kFirstDay) + ", so it is read as " +
+                                 std::to_string(kFirstDay));
+        }
         engine::Prefs::SetInt(DaySaveKey, kFirstDay);
     }
     day = engine::Prefs::GetInt(DaySaveKey, kFirstDay);

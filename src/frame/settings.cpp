@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/storage/prefs.h"
 #include "frame/music_components.h"
@@ -39,6 +40,18 @@ float StoredSwitch(std::string_view key) {
     return static_cast<float>(engine::Prefs::GetInt(key, Settings::kSwitchOn));
 }
 
+// A switch holds 0 or 1. Anything else (a file edited by hand) counts as on, as a press treats it;
+// it is written back as 1 with a warning, so the slider, the sound and the next press agree.
+void CorrectSwitch(std::string_view key) {
+    const bool whole = engine::Prefs::Store().KindOf(key) == engine::PreferenceStore::Kind::Int;
+    const int value = engine::Prefs::GetInt(key, Settings::kSwitchOn);
+    if (whole && (value == Settings::kSwitchOn || value == Settings::kSwitchOff)) return;
+    engine::Log::Warning("The preference \"" + std::string(key) + "\" holds " +
+                         (whole ? std::to_string(value) : std::string("no whole number")) +
+                         ", not 0 or 1; it is read as 1 (on)");
+    engine::Prefs::SetInt(key, Settings::kSwitchOn);
+}
+
 void ShowSwitch(const engine::Ref<engine::Slider>& slider, std::string_view key) {
     if (engine::Slider* s = slider.Get()) s->SetValueWithoutNotify(StoredSwitch(key));
 }
@@ -52,7 +65,10 @@ void Settings::OnCreate() {
     const std::string_view keys[] = {Key::isJoystickOpen, Key::isVibrationOpen, Key::isMusicOpen,
                                      Key::isSoundEffectsOpen};
     for (std::string_view key : keys) {
-        if (engine::Prefs::HasKey(key)) continue;
+        if (engine::Prefs::HasKey(key)) {
+            CorrectSwitch(key);
+            continue;
+        }
         engine::Prefs::SetInt(key, kSwitchOn);
         if (key == Key::isMusicOpen) StartAmbientIfSilent();
     }

@@ -208,7 +208,12 @@ INSTANTIATE_TEST_SUITE_P(FourSwitches, SettingsSwitch,
 TEST(Settings, AValueWrittenByHandCountsAsOnAndTheNextPressTurnsItOff) {
     SettingsFixture f;
     Prefs::SetInt(Key::isVibrationOpen, 7);
+    Prefs::SetInt(Key::isMusicOpen, 7);
+    LogCapture log;
     f.Build();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"isMusicOpen\" holds 7")) << "a corrected value is named";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"isVibrationOpen\" holds 7"));
+    EXPECT_TRUE(Settings::IsMusicOpen()) << "on, as the slider shows it";
     f.settings->OpenCloseVibration();
     EXPECT_EQ(Prefs::GetInt(Key::isVibrationOpen, -1), 0);
 }
