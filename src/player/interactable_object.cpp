@@ -40,7 +40,7 @@ bool InteractableObject::IsFramed() const {
 void InteractableObject::OpenFrame() {
     // Looked at from the counter, the supply computer or during placement: never framed.
     const SimulationPlayer* player = Player();
-    if (player && player->state != SimulationPlayer::States::None) return;
+    if (player && player->State() != SimulationPlayer::States::None) return;
     if (engine::Outline* o = outline.Get()) o->SetEnabled(true);
     if (InteractButton* button = TheInteractButton()) button->SetActionImage(actionSprite);
 }

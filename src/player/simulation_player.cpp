@@ -37,6 +37,12 @@ void SimulationPlayer::GivePlayerControlBack() {
     if (ClickableUIList* list = ClickableUIs()) list->OpenClickableUIs();
 }
 
+void SimulationPlayer::EnterState(States /*entered*/) {
+    // The station looked at is judged again under the new mode on the ray's next frame: a mode
+    // takes its outline off, free walking gives it back.
+    NullLookingObject();
+}
+
 void SimulationPlayer::StopControl() {
     if (MovementController* controller = movementController.Get()) controller->freeze = true;
 }

@@ -46,9 +46,7 @@ class ReachPainter final : public IconPainter {
         ++primitives;
         Reach(c, r);
     }
-    void Reach(Vector2 p, float r) {
-        reach = std::max({reach, std::fabs(p.x) + r, std::fabs(p.y) + r});
-    }
+    void Reach(Vector2 p, float r) { reach = std::max({reach, std::fabs(p.x) + r, std::fabs(p.y) + r}); }
 };
 
 }  // namespace
