@@ -87,12 +87,14 @@ bool SolidBox(const engine::MeshRenderer& r, const engine::Matrix4& model, Box& 
     const Vector3 lo = r.mesh->BoundsMin(), hi = r.mesh->BoundsMax();
     out = {{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
     for (int c = 0; c < 8; ++c) {
-        const Vector3 p = model.MultiplyPoint({c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z});
+        const Vector3 p =
+            model.MultiplyPoint({c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z});
         out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y), std::min(out.min.z, p.z)};
         out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y), std::max(out.max.z, p.z)};
     }
     // Axis-aligned when the box's volume is the volume of its bounds.
-    const Vector3 a = model.MultiplyVector({hi.x - lo.x, 0, 0}), b = model.MultiplyVector({0, hi.y - lo.y, 0}),
+    const Vector3 a = model.MultiplyVector({hi.x - lo.x, 0, 0}),
+                  b = model.MultiplyVector({0, hi.y - lo.y, 0}),
                   c = model.MultiplyVector({0, 0, hi.z - lo.z});
     const Vector3 extent = out.max - out.min;
     return std::fabs(std::fabs(Dot(a, Cross(b, c))) - extent.x * extent.y * extent.z) < 1e-4f;
