@@ -411,9 +411,14 @@ void Renderer::Impl::DrawOutlines(const RenderRegistry& registry, int width, int
     glBindFramebuffer(GL_FRAMEBUFFER, mask.Framebuffer());
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, x1 - x0, y1 - y0);
+    // The ring reads the mask up to `radius` pixels beyond the area it draws: clear that margin
+    // too, or last frame's silhouettes left there show as stray strokes along the area's edges.
+    const int cx0 = std::max(0, x0 - radius), cy0 = std::max(0, y0 - radius);
+    const int cx1 = std::min(width, x1 + radius), cy1 = std::min(height, y1 + radius);
+    glScissor(cx0, cy0, cx1 - cx0, cy1 - cy0);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
