@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/storage/format.h"
 #include "options.h"
+#include "scene/catalogues.h"
 #include "script_runner.h"
 #include "session.h"
 
@@ -92,6 +93,12 @@ int main(int argc, char** argv) {
             return kExitStartupError;
         }
         engine::WallClock::Override(clock);
+    }
+
+    // A damaged catalogue would ship wrong dishes or prices: refuse to start, headless or not.
+    if (!game::scene::LoadCatalogues(&error)) {
+        std::fprintf(stderr, "trattoria: the catalogue cannot be used: %s\n", error.c_str());
+        return kExitStartupError;
     }
 
     std::unique_ptr<engine::Window> window;
