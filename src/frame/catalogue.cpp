@@ -132,7 +132,8 @@ std::string CatalogueEntry::Name(std::string_view key) {
     for (size_t i = 0; list && i < index; ++i) {
         const engine::Json* other = list->At(i).Find(key);
         if (other && other->IsString() && other->StringView() == text) {
-            Fail("duplicate name " + Quoted(text) + " (also " + section + "[" + std::to_string(i) + "])", key);
+            Fail("duplicate name " + Quoted(text) + " (also " + section + "[" + std::to_string(i) + "])",
+                 key);
             return text;
         }
     }
@@ -169,8 +170,9 @@ float CatalogueEntry::Number(std::string_view key, float min, float max) {
     }
     const double number = field->AsDouble();
     if (!std::isfinite(number) || number < min || number > max) {
-        Fail(max >= kNoUpperBound ? "must be at least " + engine::FormatGeneral(min)
-                                  : "must lie in " + engine::FormatGeneral(min) + ".." + engine::FormatGeneral(max),
+        Fail(max >= kNoUpperBound
+                 ? "must be at least " + engine::FormatGeneral(min)
+                 : "must lie in " + engine::FormatGeneral(min) + ".." + engine::FormatGeneral(max),
              key);
         return min;
     }

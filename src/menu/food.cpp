@@ -33,8 +33,9 @@ void Food::LoadSalePrice() {
     }
     if (*kind != engine::PreferenceStore::Kind::Float) {
         // Another type under the key cannot be a price: start again from the cost.
-        engine::Log::Warning(engine::Format("The sale price of {0} is not a number; it starts at its cost {1}",
-                                            {itemName, engine::FormatGeneral(minimumSalePrice)}));
+        engine::Log::Warning(
+            engine::Format("The sale price of {0} is not a number; it starts at its cost {1}",
+                           {itemName, engine::FormatGeneral(minimumSalePrice)}));
         salePrice = minimumSalePrice;
         SaveSalePrice();
         return;
@@ -44,10 +45,10 @@ void Food::LoadSalePrice() {
     const float clamped = std::clamp(stored, minimumSalePrice, std::max(minimumSalePrice, maximumSalePrice));
     salePrice = clamped;
     if (clamped != stored) {
-        engine::Log::Warning(engine::Format("The stored sale price {0} of {1} is outside {2}..{3}; it is now {4}",
-                                            {engine::FormatGeneral(stored), itemName,
-                                             engine::FormatGeneral(minimumSalePrice),
-                                             engine::FormatGeneral(maximumSalePrice), engine::FormatGeneral(clamped)}));
+        engine::Log::Warning(
+            engine::Format("The stored sale price {0} of {1} is outside {2}..{3}; it is now {4}",
+                           {engine::FormatGeneral(stored), itemName, engine::FormatGeneral(minimumSalePrice),
+                            engine::FormatGeneral(maximumSalePrice), engine::FormatGeneral(clamped)}));
         SaveSalePrice();
     }
 }
@@ -57,7 +58,8 @@ void Food::FoodBought() const {
     engine::Prefs::Flush();
     const SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
     FoodComponents* foods = scene ? scene->foodComponents.Get() : nullptr;
-    if (MenuComponents* menus = foods ? foods->menuComponents.Get() : nullptr) menus->CheckAllMenusToOpenPricing();
+    if (MenuComponents* menus = foods ? foods->menuComponents.Get() : nullptr)
+        menus->CheckAllMenusToOpenPricing();
 }
 
 bool Food::IsFoodCookable() const {

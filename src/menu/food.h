@@ -21,7 +21,7 @@ class Food {
   public:
     static constexpr const char* kSalePriceSuffix = "FoodSalePrice";
 
-    std::string name;  // the asset's object name; contains "Steak" or "Spagetti" (plate model)
+    std::string name;      // the asset's object name; contains "Steak" or "Spagetti" (plate model)
     std::string itemName;  // display name; the prefix of the price key
     engine::Sprite itemImage;
     float maximumSalePrice = 0.0f;  // dollars

@@ -60,7 +60,10 @@ void Leaves(IconPainter& p, Vector2 c, Ink ink) {
 
 void MushroomCap(IconPainter& p, Vector2 c, Ink ink) {
     p.SetInk(ink);
-    p.ConvexFill({{c.x - 0.2f, c.y}, {c.x - 0.14f, c.y + 0.13f}, {c.x, c.y + 0.19f}, {c.x + 0.14f, c.y + 0.13f},
+    p.ConvexFill({{c.x - 0.2f, c.y},
+                  {c.x - 0.14f, c.y + 0.13f},
+                  {c.x, c.y + 0.19f},
+                  {c.x + 0.14f, c.y + 0.13f},
                   {c.x + 0.2f, c.y}});
     p.FilledBox({c.x - 0.06f, c.y - 0.14f}, {c.x + 0.06f, c.y}, 0.02f);
     p.SetInk(Ink::Main);

@@ -20,7 +20,7 @@ class FoodIngredients {
                                                            "TomatoSauce"};
 
     IngredientsList ingredientsList = IngredientsList::Pasta;
-    engine::Sprite image;                      // the icon on ticket cards
+    engine::Sprite image;                       // the icon on ticket cards
     const OrderItemData* boxRelated = nullptr;  // the supply item that delivers it; never null once loaded
 
     // Pasta and meat are cooked in pans and choose the plate model; the rest are toppings.

@@ -9,6 +9,10 @@ void FoodList::OnCreate() {
     for (Food* food : foods) {
         if (food) food->FindMinimumSalePrice();
     }
+    // Prices after every minimum: a stored price is clamped into the bounds just computed.
+    for (Food* food : foods) {
+        if (food) food->LoadSalePrice();
+    }
 }
 
 Food* FoodList::GetAnActiveFood() const {

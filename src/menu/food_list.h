@@ -23,7 +23,9 @@ class FoodList : public engine::Component {
         int notCookableMatches = 0;  // matching dishes skipped before it because they are not bought
     };
 
-    // Computes every dish's minimum price from its ingredients, in catalogue order.
+    // Computes every dish's minimum price from its ingredients, then loads its sale price (a
+    // first start stores the cost as the price), in catalogue order. The price boards load the
+    // prices again when they arrive; loading twice gives the same price.
     void OnCreate() override;
 
     // One available dish chosen uniformly at random among the available ones in catalogue order;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/icons.h"
 #include "engine/storage/format.h"
+#include "engine/ui/icons.h"
 #include "frame/catalogue.h"
 #include "menu/food_icons.h"
 
@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr float kMaxPrice = 1.0e6f;          // dollars; beyond this a price is a typing slip
+constexpr float kMaxPrice = 1.0e6f;              // dollars; beyond this a price is a typing slip
 constexpr float kMaxDeliverySeconds = 86400.0f;  // a delivery takes at most a day
 constexpr int kMaxLevel = 100;
 
@@ -80,12 +80,14 @@ void ReadIngredients(Catalogue& file, MenuCatalogue& out) {
 void ReadRecipe(CatalogueEntry& entry, const MenuCatalogue& catalogue, Food& food) {
     for (const std::string& kindName : entry.StringList("ingredients")) {
         FoodIngredients::IngredientsList kind{};
-        const FoodIngredients* ingredient = KindFromName(kindName, kind) ? catalogue.Ingredient(kind) : nullptr;
+        const FoodIngredients* ingredient =
+            KindFromName(kindName, kind) ? catalogue.Ingredient(kind) : nullptr;
         if (!ingredient) {
             entry.Fail("unknown ingredient " + Quoted(kindName), "ingredients");
             return;
         }
-        if (std::find(food.ingredients.begin(), food.ingredients.end(), ingredient) != food.ingredients.end()) {
+        if (std::find(food.ingredients.begin(), food.ingredients.end(), ingredient) !=
+            food.ingredients.end()) {
             entry.Fail("the ingredient " + Quoted(kindName) + " is listed twice", "ingredients");
             return;
         }
@@ -104,9 +106,10 @@ void ReadRecipe(CatalogueEntry& entry, const MenuCatalogue& catalogue, Food& foo
         entry.Fail("a dish needs exactly one of Pasta or Meat", "ingredients");
         return;
     }
-    const bool meat = std::any_of(food.ingredients.begin(), food.ingredients.end(), [](const FoodIngredients* i) {
-        return i->ingredientsList == FoodIngredients::IngredientsList::Meat;
-    });
+    const bool meat =
+        std::any_of(food.ingredients.begin(), food.ingredients.end(), [](const FoodIngredients* i) {
+            return i->ingredientsList == FoodIngredients::IngredientsList::Meat;
+        });
     if (meat && !food.IsSteak()) entry.Fail("a dish of Meat needs \"Steak\" in its name", "name");
     if (!meat && !food.IsSpagetti()) entry.Fail("a dish of Pasta needs \"Spagetti\" in its name", "name");
 }
@@ -125,14 +128,17 @@ void ReadDishes(Catalogue& file, MenuCatalogue& out) {
         for (const auto& other : out.foods) {
             // Two dishes of one display name would share a price key; of one save key, a purchase.
             if (other->itemName == food->itemName)
-                entry.Fail("itemName " + Quoted(food->itemName) + " is also " + Quoted(other->name) + "'s", "itemName");
+                entry.Fail("itemName " + Quoted(food->itemName) + " is also " + Quoted(other->name) + "'s",
+                           "itemName");
             else if (other->saveKey == food->saveKey)
-                entry.Fail("saveKey " + Quoted(food->saveKey) + " is also " + Quoted(other->name) + "'s", "saveKey");
+                entry.Fail("saveKey " + Quoted(food->saveKey) + " is also " + Quoted(other->name) + "'s",
+                           "saveKey");
             if (!entry.Ok()) return;
         }
         food->FindMinimumSalePrice();
         if (food->maximumSalePrice < food->minimumSalePrice) {
-            entry.Fail("maximumSalePrice is below the ingredients' cost " + engine::FormatGeneral(food->minimumSalePrice),
+            entry.Fail("maximumSalePrice is below the ingredients' cost " +
+                           engine::FormatGeneral(food->minimumSalePrice),
                        "maximumSalePrice");
         }
         if (!entry.Finish()) return;
@@ -151,7 +157,8 @@ void ReadRecipePacks(Catalogue& file, MenuCatalogue& out) {
         pack.food = out.FindFood(foodName);
         if (entry.Ok() && !pack.food) entry.Fail("unknown dish " + Quoted(foodName), "food");
         if (entry.Ok() && pack.food->activeFromStart)
-            entry.Fail("the dish " + Quoted(foodName) + " is available from the start and cannot be sold", "food");
+            entry.Fail("the dish " + Quoted(foodName) + " is available from the start and cannot be sold",
+                       "food");
         pack.price = entry.Number("price", 0.0f, kMaxPrice);
         pack.level = entry.Int("level", 1, kMaxLevel);
         pack.belongingPans = entry.StringList("belongingPans");

@@ -35,7 +35,8 @@ class MenuCatalogue {
     static constexpr std::string_view kMenuFile = "menu.json";
     static constexpr int kFormat = 1;
     // The pan names a recipe pack may bring into use (the kitchen's pans and pots).
-    static constexpr std::string_view kPanNames[] = {"stewpot1", "stewpot2", "stewpot3", "pan1", "pan2", "pan3"};
+    static constexpr std::string_view kPanNames[] = {"stewpot1", "stewpot2", "stewpot3",
+                                                     "pan1",     "pan2",     "pan3"};
 
     std::vector<std::unique_ptr<OrderItemData>> supplyItems;
     std::vector<std::unique_ptr<FoodIngredients>> ingredients;  // one per kind, in file order
