@@ -33,17 +33,24 @@ TEST_P(FoodMatching, ComparesTheDistinctIngredientsOnBothSides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plates, FoodMatching,
-    ::testing::Values(
-        MatchCase{"SauceTwiceStillPastaWithSauce", {Kind::Pasta, Kind::TomatoSauce},
-                  {Kind::Pasta, Kind::TomatoSauce, Kind::TomatoSauce}, true},
-        MatchCase{"OrderDoesNotMatter", {Kind::Pasta, Kind::TomatoSauce, Kind::Parsley},
-                  {Kind::Parsley, Kind::TomatoSauce, Kind::Pasta}, true},
-        MatchCase{"AMissingToppingBreaksIt", {Kind::Pasta, Kind::TomatoSauce, Kind::Parsley},
-                  {Kind::Pasta, Kind::TomatoSauce}, false},
-        MatchCase{"AnExtraToppingBreaksIt", {Kind::Pasta, Kind::TomatoSauce},
-                  {Kind::Pasta, Kind::TomatoSauce, Kind::Parsley}, false},
-        MatchCase{"AnotherBaseBreaksIt", {Kind::Pasta}, {Kind::Meat}, false},
-        MatchCase{"AnEmptyPlateIsNoDish", {Kind::Pasta}, {}, false}),
+    ::testing::Values(MatchCase{"SauceTwiceStillPastaWithSauce",
+                                {Kind::Pasta, Kind::TomatoSauce},
+                                {Kind::Pasta, Kind::TomatoSauce, Kind::TomatoSauce},
+                                true},
+                      MatchCase{"OrderDoesNotMatter",
+                                {Kind::Pasta, Kind::TomatoSauce, Kind::Parsley},
+                                {Kind::Parsley, Kind::TomatoSauce, Kind::Pasta},
+                                true},
+                      MatchCase{"AMissingToppingBreaksIt",
+                                {Kind::Pasta, Kind::TomatoSauce, Kind::Parsley},
+                                {Kind::Pasta, Kind::TomatoSauce},
+                                false},
+                      MatchCase{"AnExtraToppingBreaksIt",
+                                {Kind::Pasta, Kind::TomatoSauce},
+                                {Kind::Pasta, Kind::TomatoSauce, Kind::Parsley},
+                                false},
+                      MatchCase{"AnotherBaseBreaksIt", {Kind::Pasta}, {Kind::Meat}, false},
+                      MatchCase{"AnEmptyPlateIsNoDish", {Kind::Pasta}, {}, false}),
     [](const ::testing::TestParamInfo<MatchCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MenuTest, ThePlateFindsTheFirstAvailableDishOfItsSetAndCountsTheUnboughtOnesBefore) {
@@ -80,12 +87,14 @@ TEST_F(MenuTest, CustomersOrderOnlyAvailableDishesAndEveryOneOfThem) {
     Food& steak = Dish("SteakGrilled", {Kind::Meat});
     Food& herbs = Dish("SteakHerbs", {Kind::Meat, Kind::Parsley});
     FoodList* list = List();
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(list->GetAnActiveFood(), &plain) << "only the starting dish is available";
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(list->GetAnActiveFood(), &plain) << "only the starting dish is available";
 
     herbs.FoodBought();
     std::set<Food*> seen;
     for (int i = 0; i < 200; ++i) seen.insert(list->GetAnActiveFood());
-    EXPECT_EQ(seen, (std::set<Food*>{&plain, &herbs})) << "both available dishes come up, the unbought steak never";
+    EXPECT_EQ(seen, (std::set<Food*>{&plain, &herbs}))
+        << "both available dishes come up, the unbought steak never";
     EXPECT_FALSE(steak.IsFoodCookable());
 }
 
@@ -141,6 +150,7 @@ TEST_F(MenuTest, StoredPricesAreKeptWithinBoundsClampedWhenOutsideAndStaleKeysLe
     EXPECT_TRUE(capture->Contains(engine::LogLevel::Warning, "SpagettiHigh Dish")) << "the clamp is logged";
     EXPECT_TRUE(capture->Contains(engine::LogLevel::Warning, "SteakLow Dish"));
     EXPECT_EQ(engine::Prefs::GetFloat(high.SalePriceKey()), 9.0f) << "the clamped price is stored";
-    EXPECT_EQ(engine::Prefs::GetFloat("SpagettiGoneFoodSalePrice"), 3.0f) << "unknown dishes' keys are ignored";
+    EXPECT_EQ(engine::Prefs::GetFloat("SpagettiGoneFoodSalePrice"), 3.0f)
+        << "unknown dishes' keys are ignored";
     EXPECT_EQ(capture->Count(engine::LogLevel::Error), 0u);
 }

@@ -50,8 +50,8 @@ class MenuTest : public ::testing::Test {
     const game::FoodIngredients* I(Kind kind) const { return &ingredients[static_cast<int>(kind)]; }
 
     // A dish at the end of the catalogue.
-    game::Food& Dish(const std::string& name, std::initializer_list<Kind> recipe, bool activeFromStart = false,
-                     float maximum = 50.0f) {
+    game::Food& Dish(const std::string& name, std::initializer_list<Kind> recipe,
+                     bool activeFromStart = false, float maximum = 50.0f) {
         auto food = std::make_unique<game::Food>();
         food->name = name;
         food->itemName = name + " Dish";
