@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"PackOfAStartingDish", MenuCatalogue::kMenuFile,
                    [](engine::Json& j) { Entry(j, "recipePacks", 0)["food"] = "SpagettiPlain"; },
                    "is available from the start and cannot be sold"},
-        DamageCase{"UnknownSection", MenuCatalogue::kMenuFile, [](engine::Json& j) { j["desserts"] = engine::Json::Array(); },
+        DamageCase{"UnknownSection", MenuCatalogue::kMenuFile,
+                   [](engine::Json& j) { j["desserts"] = engine::Json::Array(); },
                    "unknown section \"desserts\""},
         DamageCase{"OtherFormat", MenuCatalogue::kSuppliesFile, [](engine::Json& j) { j["format"] = 2; },
                    "\"format\" must be 1"}),
@@ -183,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DamagedCatalogue, AFileThatIsNoJsonOrMissingIsNamed) {
     DamagedCopy copy(MenuCatalogue::kMenuFile, [](engine::Json&) {});
-    ASSERT_TRUE(engine::AtomicWriteFile(engine::PathJoin(copy.DataDir(), MenuCatalogue::kMenuFile), "{\"format\": 1,"));
+    ASSERT_TRUE(engine::AtomicWriteFile(engine::PathJoin(copy.DataDir(), MenuCatalogue::kMenuFile),
+                                        "{\"format\": 1,"));
     std::string error;
     EXPECT_EQ(MenuCatalogue::Load(copy.DataDir(), &error), nullptr);
     EXPECT_EQ(error.rfind("menu.json: not JSON", 0), 0u) << error;
@@ -200,7 +202,9 @@ std::string GameBinary() {
     std::array<char, 4096> self{};
     const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
     if (n <= 0) return {};
-    return (std::filesystem::path(std::string(self.data(), static_cast<size_t>(n))).parent_path().parent_path() /
+    return (std::filesystem::path(std::string(self.data(), static_cast<size_t>(n)))
+                .parent_path()
+                .parent_path() /
             "app" / "trattoria")
         .string();
 }
@@ -223,6 +227,7 @@ TEST(DamagedCatalogue, TheHeadlessGameRefusesToStartWithExitTwoAndTheMessage) {
     const int status = ::pclose(pipe);
     ASSERT_TRUE(WIFEXITED(status)) << output;
     EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-    EXPECT_NE(output.find("menu.json: dishes[1] \"SpagettiNapoliten\": unknown ingredient \"Basil\""), std::string::npos)
+    EXPECT_NE(output.find("menu.json: dishes[1] \"SpagettiNapoliten\": unknown ingredient \"Basil\""),
+              std::string::npos)
         << output;
 }
