@@ -134,7 +134,6 @@ bool SetInteractButton(engine::UITestDriver& driver, engine::World& world, bool 
         if (why) *why = "the interact button is not on screen";
         return false;
     }
-    constexpr int kInteractPointer = 4;
     if (down) {
         Vector2 pixels;
         if (!driver.CenterPixels(*rect, pixels)) {

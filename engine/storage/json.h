@@ -62,6 +62,9 @@ class Json {
 
     static Json Array() { return Json(Items{}); }
     static Json Object() { return Json(Members{}); }
+    // An object of these members in one pass, for large objects that Set would build in time
+    // quadratic in their size. A key given twice keeps its first place and takes its last value.
+    static Json Object(Members members_);
 
     // ------------------------------------------------------------ [SECTION] Type tests and typed reads
     Type GetType() const { return type; }
@@ -134,6 +137,7 @@ class Json {
     explicit Json(Items items_) : type(Type::Array), items(std::move(items_)) {}
     explicit Json(Members members_) : type(Type::Object), members(std::move(members_)) {}
     Members& MembersForWriting();
+    static void MergeRepeatedKeys(Members& list);
     // An integer, or a double with no fraction within the int64 range.
     bool WholeValue(int64_t& out) const;
 
@@ -155,6 +159,11 @@ struct Json::Member {
     Json value;
     bool operator==(const Member& other) const = default;
 };
+
+// True for a number that a 32-bit float holds after rounding to nearest: finite and below the
+// midpoint between the largest float and 2^128. The shortest text of the largest float
+// (3.4028235e+38) reads back as a double just above it, and must still count.
+bool RoundsToFiniteFloat(double number);
 
 // ---------------------------------------------------------------- [SECTION] Vector and colour helpers
 // {"x", "y", "z"} as floats.

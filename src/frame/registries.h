@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "frame/interactable_layer.h"
+#include "frame/player_mode.h"
 #include "frame/singleton.h"
 
 namespace engine {
@@ -105,6 +107,15 @@ class SimulationPlayerComponents : public engine::Component {
     Ref<CleaningBrush> cleaningBrush;
     Ref<TrayManager> tray;
     Ref<engine::GameObject> controller;  // root of the on-screen movement and look controls
+
+    // The player's side of PlayerMode (frame/player_mode.h), registered by the player at its
+    // creation (run time). Null when none registered or its owner is gone.
+    void RegisterPlayerMode(engine::Component& owner, PlayerMode& mode);
+    PlayerMode* Mode() const { return modeOwner ? mode : nullptr; }
+
+  private:
+    Ref<engine::Component> modeOwner;
+    PlayerMode* mode = nullptr;
 };
 
 class UIComponents : public engine::Component {
@@ -200,7 +211,7 @@ class SimulationGameComponents : public Singleton<SimulationGameComponents> {
     Ref<SoundManager> soundManager;
     Ref<game::rvUIManager> rvUIManager;
     Ref<Settings> settings;
-    uint8_t interactableObjectLayer = 15;  // the layer the look ray tests
+    uint8_t interactableObjectLayer = kInteractableObjectLayer;  // the layer the look ray tests
 
     // Before every other registry and manager: even the scene registry reads the game one.
     int ExecutionPriority() const override { return kRegistryPriority - 2; }

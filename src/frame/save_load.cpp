@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "frame/registries.h"
 #include "frame/save_files.h"
 
@@ -41,11 +42,18 @@ bool SaveLoad::ParseRecord(const std::string& text, Record& out) {
     return true;
 }
 
-std::vector<std::string> SaveLoad::ReadList() const {
+SaveLoad::~SaveLoad() {
+    engine::DeferredWrites::Withdraw(*this);
+    if (pendingList && !pendingPath.empty()) engine::AtomicWriteFile(pendingPath, ListText());
+}
+
+std::vector<std::string> SaveLoad::ReadList() {
+    if (pendingList && pendingPath == saveFilePath) return *pendingList;
     std::vector<std::string> list;
     std::optional<Json> wrapper = ReadWrapper(saveFilePath, "data");
     if (!wrapper) return list;
     const Json& data = *wrapper->Find("data");
+    list.reserve(data.Size());
     for (size_t i = 0; i < data.Size(); ++i) {
         // A non-string entry is kept as its text so that rewriting never loses it.
         const Json& entry = data.At(i);
@@ -54,27 +62,51 @@ std::vector<std::string> SaveLoad::ReadList() const {
     return list;
 }
 
-void SaveLoad::WriteList(const std::vector<std::string>& list) const {
+std::string SaveLoad::ListText() const {
     Json data = Json::Array();
-    for (const std::string& entry : list) data.Push(entry);
+    if (pendingList) {
+        for (const std::string& entry : *pendingList) data.Push(entry);
+    }
     Json wrapper = Json::Object();
     wrapper["data"] = std::move(data);
-    WriteWrapper(saveFilePath, wrapper);
+    return wrapper.Dump();
 }
 
-void SaveLoad::WriteRecord(const Record& record) const {
+void SaveLoad::WriteList(std::vector<std::string> list) {
+    if (pendingPath != saveFilePath) {
+        // The list of another path still waiting is written before this one replaces it.
+        engine::DeferredWrites::Withdraw(*this);
+        if (pendingList && !pendingPath.empty()) engine::AtomicWriteFile(pendingPath, ListText());
+        pendingPath = saveFilePath;
+    }
+    pendingList = std::move(list);
+    ++changes;
+    engine::DeferredWrites::Request(*this);
+}
+
+std::string SaveLoad::TakeContents() {
+    changesTaken = changes;
+    return ListText();
+}
+
+void SaveLoad::OnWritten() {
+    // Read from the file again, unless a newer change is waiting for its own write.
+    if (changesTaken == changes) pendingList.reset();
+}
+
+void SaveLoad::WriteRecord(const Record& record) {
     std::vector<std::string> list = ReadList();
     const std::string text = RecordText(record);
     for (std::string& entry : list) {
         Record existing;
         if (ParseRecord(entry, existing) && existing.saveIndex == record.saveIndex) {
             entry = text;
-            WriteList(list);
+            WriteList(std::move(list));
             return;
         }
     }
     list.push_back(text);
-    WriteList(list);
+    WriteList(std::move(list));
 }
 
 void SaveLoad::Save(engine::Vector3 position, engine::Vector3 eulerAngles, int index,
@@ -94,7 +126,7 @@ void SaveLoad::DeleteSave(int saveIndex) {
         Record existing;
         if (ParseRecord(*it, existing) && existing.saveIndex == saveIndex) {
             list.erase(it);
-            WriteList(list);
+            WriteList(std::move(list));
             return;
         }
     }
@@ -102,25 +134,18 @@ void SaveLoad::DeleteSave(int saveIndex) {
 }
 
 void SaveLoad::LoadContentCount() {
-    std::optional<Json> wrapper = ReadWrapper(saveFilePath, "data");
-    if (!wrapper) {
-        contentCount = startingContentCount;
-        return;
-    }
+    // A missing or unusable file holds no record, which leaves the scene's lower bound.
     int next = startingContentCount;
-    const Json& data = *wrapper->Find("data");
-    for (size_t i = 0; i < data.Size(); ++i) {
+    for (const std::string& entry : ReadList()) {
         Record r;
-        if (data.At(i).IsString() && ParseRecord(data.At(i).AsString(), r))
-            next = std::max(next, r.saveIndex + 1);
+        if (ParseRecord(entry, r)) next = std::max(next, r.saveIndex + 1);
     }
     contentCount = next;
 }
 
 void SaveLoad::InitializeContents(const std::vector<engine::Prefab>& objectList) {
     if (contentCount < startingContentCount) contentCount = startingContentCount;
-    const SimulationGameComponents* registry = SimulationGameComponents::Instance();
-    const int interactableLayer = registry ? registry->interactableObjectLayer : 15;
+    const int interactableLayer = InteractableLayer();
     for (const std::string& entry : ReadList()) {
         Record r;
         if (!ParseRecord(entry, r)) {

@@ -1,6 +1,8 @@
 #include "player/simulation_player.h"
 
 #include "engine/render/outline.h"
+#include "frame/registries.h"
+#include "player/clickable_ui_list.h"
 #include "player/interactable_object.h"
 #include "player/movement_controller.h"
 #include "player/target_look_control.h"
@@ -11,6 +13,31 @@ void SimulationPlayer::OnCreate() {
     const engine::Transform& body = GetTransform();
     startingPosition = body.Position();
     startingEulerAngles = body.EulerAngles();
+    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
+    if (SimulationPlayerComponents* holder = scene ? scene->playerComponents.Get() : nullptr) {
+        holder->RegisterPlayerMode(*this, *this);
+    }
+}
+
+namespace {
+ClickableUIList* ClickableUIs() {
+    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
+    UIComponents* ui = scene ? scene->uiComponents.Get() : nullptr;
+    return ui ? ui->clickableUIList.Get() : nullptr;
+}
+}  // namespace
+
+void SimulationPlayer::TakePlayerControl() {
+    CloseRayControl();
+    NullLookingObject();
+    StopControl();
+    if (ClickableUIList* list = ClickableUIs()) list->CloseClickableUIs();
+}
+
+void SimulationPlayer::GivePlayerControlBack() {
+    OpenControl();
+    OpenRayControl();
+    if (ClickableUIList* list = ClickableUIs()) list->OpenClickableUIs();
 }
 
 void SimulationPlayer::StopControl() {

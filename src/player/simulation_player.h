@@ -2,20 +2,21 @@
 // in and the pose the body had when the scene started, and offers the switches a full-screen mode
 // uses to freeze movement and look and to stop the look ray.
 //
-// A mode that takes over the screen calls, in this order, CloseRayControl(), NullLookingObject(),
-// StopControl() and hides the clickable UI groups; leaving it calls OpenControl(),
-// OpenRayControl() and shows the groups again. Freezing never nests: the first OpenControl()
-// unfreezes.
+// A full-screen panel takes the player over through PlayerMode (frame/player_mode.h), which the
+// player implements and registers at its creation: CloseRayControl(), NullLookingObject(),
+// StopControl() and the clickable UI groups hidden; leaving it, OpenControl(), OpenRayControl() and
+// the groups shown again. Freezing never nests: the first OpenControl() unfreezes.
 #pragma once
 
 #include "engine/core/world.h"
+#include "frame/player_mode.h"
 
 namespace game {
 
 class MovementController;
 class TargetLookControl;
 
-class SimulationPlayer : public engine::Component {
+class SimulationPlayer : public engine::Component, public PlayerMode {
   public:
     // Written only by the owners of these modes (counter, placement, supply computer).
     enum class States : int {
@@ -45,6 +46,10 @@ class SimulationPlayer : public engine::Component {
     // Switches the outline of the station being looked at off and forgets it as the looked-at one;
     // the last-looked station stays recorded, so the ray closes its frame when it runs again.
     void NullLookingObject();
+
+  protected:
+    void TakePlayerControl() override;
+    void GivePlayerControlBack() override;
 };
 
 }  // namespace game

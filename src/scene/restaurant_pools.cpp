@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/layout_group.h"
 #include "frame/pool.h"
+#include "kitchen/plate_pools.h"
 #include "kitchen/take_final_food_plate.h"
 #include "menu/food_recipe.h"
 #include "scene/palette.h"

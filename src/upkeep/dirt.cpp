@@ -3,6 +3,7 @@
 
 #include "economy/money_values.h"
 #include "economy/simulation_money_manager.h"
+#include "frame/interactable_layer.h"
 #include "frame/registries.h"
 #include "player/simulation_player.h"
 #include "player/target_look_control.h"
@@ -10,7 +11,6 @@
 #include "upkeep/cleaning_brush.h"
 #include "upkeep/dirt_cleaning_canvas.h"
 #include "upkeep/dirt_spawner.h"
-#include "upkeep/interactable_layer.h"
 
 namespace game {
 

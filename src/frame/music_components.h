@@ -1,6 +1,7 @@
 // MusicComponents: the restaurant's two long-lived sound sources (reached as
 // SimulationSceneComponents.musicComponents): the ambient music, whose volume the settings and the
-// dining room drive, and the entrance door bell that rings when a customer finds a seat.
+// dining room drive, and the entrance door bell that rings when a customer finds a seat. It sits in
+// frame/ beside the registry holders, so the settings reach it from the bottom layer.
 #pragma once
 
 #include "engine/audio/audio_source.h"

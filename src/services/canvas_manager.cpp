@@ -1,4 +1,4 @@
-#include "frame/canvas_manager.h"
+#include "services/canvas_manager.h"
 
 #include "services/vibrations.h"
 

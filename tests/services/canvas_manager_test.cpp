@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "frame/canvas_manager.h"
+#include "services/canvas_manager.h"
 #include "services/test_env.h"
 
 using namespace engine;

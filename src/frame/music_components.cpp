@@ -1,4 +1,4 @@
-#include "upkeep/music_components.h"
+#include "frame/music_components.h"
 
 #include "frame/settings.h"
 
