@@ -34,7 +34,9 @@ class MenuInRestaurant : public scene_test::GameSceneTest {
         ADD_FAILURE() << "no dish " << name;
         return *List().foods.front();
     }
-    game::SimulationMoneyManager& Money() const { return *game::SimulationGameComponents::Instance()->moneyManager; }
+    game::SimulationMoneyManager& Money() const {
+        return *game::SimulationGameComponents::Instance()->moneyManager;
+    }
     void SetMoney(float dollars) { Money().IncreaseMoneyAndWrite(dollars - Money().money, {}, false, false); }
 
     FoodRecipe& NewCard(Food& food) {
@@ -63,9 +65,11 @@ TEST_F(MenuInRestaurant, TheDishListIsTheCatalogueAndAFreshInstallPricesEveryDis
         EXPECT_GT(food->minimumSalePrice, 0.0f) << food->name;
         EXPECT_EQ(food->salePrice, food->minimumSalePrice) << food->name << " starts at its cost";
         EXPECT_TRUE(engine::Prefs::HasKey(food->itemName + "FoodSalePrice")) << food->name;
-        EXPECT_EQ(engine::Prefs::GetFloat(food->itemName + "FoodSalePrice"), food->minimumSalePrice) << food->name;
+        EXPECT_EQ(engine::Prefs::GetFloat(food->itemName + "FoodSalePrice"), food->minimumSalePrice)
+            << food->name;
     }
-    EXPECT_EQ(List().GetAnActiveFood(), &Dish("SpagettiPlain")) << "a new restaurant serves plain spaghetti only";
+    EXPECT_EQ(List().GetAnActiveFood(), &Dish("SpagettiPlain"))
+        << "a new restaurant serves plain spaghetti only";
 }
 
 TEST_F(MenuInRestaurant, ATicketCardShowsOneOpaqueIconPerIngredientInRecipeOrderAndGivesThemBack) {
@@ -104,7 +108,8 @@ TEST_F(MenuInRestaurant, ATicketCardShowsOneOpaqueIconPerIngredientInRecipeOrder
     // Reused icons, the faded one among them, come back opaque.
     for (int n = 0; n < 3; ++n) {
         FoodRecipe& again = NewCard(napoliten);
-        for (uint8_t i = 0; i < 3; ++i) EXPECT_FALSE(again.IsThisIngredinetAdded(i)) << "card " << n << " icon " << int(i);
+        for (uint8_t i = 0; i < 3; ++i)
+            EXPECT_FALSE(again.IsThisIngredinetAdded(i)) << "card " << n << " icon " << int(i);
     }
 }
 
