@@ -35,6 +35,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"controls", scene::BuildControls},
         {"panels", scene::BuildPanels},
         {"pools", scene::BuildPools},
+        {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
     };
     for (const Named& step : kSteps) {
