@@ -287,9 +287,7 @@ bool DayNightCycle::IsRestaurantOpen() {
 }
 
 int DayNightCycle::TotalCustomerCount() const {
-    // Hook point: RestaurantManager.TotalCustomerCount() (seated and paying customers) is read here
-    // once customers exist; until then the restaurant is always empty at the end of the day.
-    return 0;
+    return totalCustomerCount ? totalCustomerCount() : 0;
 }
 
 }  // namespace game
