@@ -82,7 +82,8 @@ void AddCustomerSections(engine::World& /*world*/, Json& out) {
         if (const game::CustomerSpawner* spawner = cc->customerSpawner.Get()) {
             for (const auto& body : spawner->AllCustomers()) {
                 const engine::GameObject* b = body.Get();
-                const game::CustomerAI* c = b && b->ActiveSelf() ? b->GetComponent<game::CustomerAI>() : nullptr;
+                const game::CustomerAI* c =
+                    b && b->ActiveSelf() ? b->GetComponent<game::CustomerAI>() : nullptr;
                 if (c) customers.Push(Customer(*c));
             }
         }

@@ -27,7 +27,8 @@ void AIMovement::RotateToPosition(Vector3 target, float speed) {
     const Vector3 direction = (target - t.Position()).Horizontal();
     if (direction.SqrLength() <= engine::math::kEpsilon * engine::math::kEpsilon) return;
     const engine::Quaternion goal = engine::Quaternion::LookRotation(direction.Normalized());
-    t.SetRotation(engine::Slerp(t.Rotation(), goal, engine::math::Clamp01(engine::Time::DeltaTime() * speed)));
+    t.SetRotation(
+        engine::Slerp(t.Rotation(), goal, engine::math::Clamp01(engine::Time::DeltaTime() * speed)));
 }
 
 void AIMovement::StopMovement() {

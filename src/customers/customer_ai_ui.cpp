@@ -1,7 +1,7 @@
 #include "customers/customer_ai_ui.h"
 
-#include "engine/core/time.h"
 #include "customers/face_camera.h"
+#include "engine/core/time.h"
 
 namespace game {
 

@@ -27,8 +27,8 @@ class CustomerPose : public engine::Component {
     static constexpr float kPayArmDegrees = -72.0f;    // the paying hand held out
 
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::GameObject> hips;  // parent of the torso and the legs
-    engine::Ref<engine::GameObject> torso;  // parent of the head and the arms
+    engine::Ref<engine::GameObject> hips;                                  // parent of the torso and the legs
+    engine::Ref<engine::GameObject> torso;                                 // parent of the head and the arms
     engine::Ref<engine::GameObject> leftArm, rightArm, leftLeg, rightLeg;  // pivots at the joints
 
     void OnLateUpdate() override;

@@ -18,7 +18,8 @@ using engine::GameObject;
 
 namespace {
 bool Holds(const std::vector<engine::Ref<GameObject>>& list, const GameObject& body) {
-    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<GameObject>& b) { return b.Get() == &body; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const engine::Ref<GameObject>& b) { return b.Get() == &body; });
 }
 }  // namespace
 
@@ -86,7 +87,8 @@ void CustomerSpawner::CloseCustomer(GameObject& body) {
 
 GameObject* CustomerSpawner::GetLeavingPoint() const {
     if (leavePoints.empty()) return nullptr;
-    return leavePoints[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(leavePoints.size())))].Get();
+    return leavePoints[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(leavePoints.size())))]
+        .Get();
 }
 
 int CustomerSpawner::GetCustomerIndexInList(const GameObject& body) const {

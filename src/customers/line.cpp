@@ -79,8 +79,8 @@ Vector3 Line::GetLinePosition(int n) const {
         }
         const int index = n - 1;
         if (index < 0 || index >= static_cast<int>(nodes.size()) || !nodes[static_cast<size_t>(index)]) {
-            engine::Log::Warning(
-                engine::Format("Invalid node index {0}. Returning default position.", {std::to_string(index)}));
+            engine::Log::Warning(engine::Format("Invalid node index {0}. Returning default position.",
+                                                {std::to_string(index)}));
             return origin;
         }
         return nodes[static_cast<size_t>(index)]->GetTransform().Position();

@@ -30,7 +30,7 @@ class Line : public engine::Component {
     LineType lineType = LineType::Straight;
     LineAxis lineAxis = LineAxis::Z;
     LineDirection lineDirection = LineDirection::Minus;
-    float lineDistance = kDefaultLineDistance;  // spacing of a straight line, metres (> 0)
+    float lineDistance = kDefaultLineDistance;    // spacing of a straight line, metres (> 0)
     engine::Ref<engine::GameObject> nodesParent;  // a node line's places are its children, in order
     std::vector<engine::Ref<engine::GameObject>> nodes;
     std::vector<engine::Ref<CustomerAI>> customers;  // first = head of the line

@@ -64,7 +64,8 @@ void PaymentTask_Customer::SetPaymentTypeAndMoney(float salePrice) {
     const Candidates candidates = PaymentCandidates(totalPrice);
     const int pick = engine::Random::Range(0, static_cast<int>(candidates.count));
     gavedPrice = engine::RoundToCents(candidates.values[static_cast<size_t>(pick)]);
-    paymentType = engine::Random::Range(0, 100) < kCardChancePercent ? PaymentTypes::Card : PaymentTypes::Cash;
+    paymentType =
+        engine::Random::Range(0, 100) < kCardChancePercent ? PaymentTypes::Card : PaymentTypes::Cash;
 }
 
 // ---------------------------------------------------------------- The task
@@ -75,7 +76,8 @@ void PaymentTask_Customer::Enter(CustomerAI& owner) {
     const CustomerComponents* cc = Components();
     paymentLine = cc ? cc->paymentLine : nullptr;
     // The counter joins through the scene registry once it exists (SimulationSceneComponents.servicePoint).
-    if (PaymentLine* line = paymentLine.Get()) owner.targetPosition = line->AddCustomerToLineAndGetTargetPosition(owner);
+    if (PaymentLine* line = paymentLine.Get())
+        owner.targetPosition = line->AddCustomerToLineAndGetTargetPosition(owner);
     SetPaymentTypeAndMoney(owner.orderedFood ? DishSalePrice(*owner.orderedFood) : 0.0f);
     if (CustomerAIAnimation* a = owner.animation.Get()) a->Walk();
     machine.SetState(States::GetInLine);

@@ -21,7 +21,7 @@ class RestaurantManager : public engine::Component {
   public:
     engine::Ref<DirtSpawner> dirtSpawner;
     engine::Ref<OpenCloseBoard> openCloseBoard;
-    engine::Ref<PaymentLine> paymentLine;  // customers queuing to pay still count as inside
+    engine::Ref<PaymentLine> paymentLine;    // customers queuing to pay still count as inside
     std::vector<engine::Ref<Table>> tables;  // in the order they were added
 
     void AddTable(Table& table);

@@ -157,7 +157,8 @@ void TableTask_Customer::StepDecideOrder(CustomerAI& c) {
             // Nothing on the menu can be had: the customer waits as for an order, and leaves when
             // its patience runs out rather than holding the seat for ever.
             givingOrderTimeInSeconds += engine::Time::DeltaTime();
-            if (leaveIfPlayerDoesntTakeOrder && givingOrderTimeInSeconds >= waitingToGivingOrderTimeInSeconds) {
+            if (leaveIfPlayerDoesntTakeOrder &&
+                givingOrderTimeInSeconds >= waitingToGivingOrderTimeInSeconds) {
                 LeftTable(c);
                 GetAngry(c);
                 return;
@@ -189,7 +190,8 @@ void TableTask_Customer::StepEatFood(CustomerAI& c) {
 
 void TableTask_Customer::TurnToPlate(CustomerAI& c) {
     if (const Seat* seat = c.seat.Get()) {
-        if (const engine::GameObject* plate = seat->platePoint.Get()) c.TurnTowards(plate->GetTransform().Position());
+        if (const engine::GameObject* plate = seat->platePoint.Get())
+            c.TurnTowards(plate->GetTransform().Position());
     }
 }
 
@@ -231,18 +233,20 @@ void TableTask_Customer::PlacePlate(engine::GameObject& plate) {
     const Seat* seat = c ? c->seat.Get() : nullptr;
     engine::GameObject* point = seat ? seat->platePoint.Get() : nullptr;
     if (point) plate.GetTransform().SetParent(&point->GetTransform());
-    engine::tween::LocalJump(plate.GetTransform(), engine::Vector3::Zero(), kPlateJumpHeight, 1, kPlateJumpSeconds);
+    engine::tween::LocalJump(plate.GetTransform(), engine::Vector3::Zero(), kPlateJumpHeight, 1,
+                             kPlateJumpSeconds);
     engine::Ref<TableTask_Customer> self = this;
-    engine::tween::LocalRotate(plate.GetTransform(), engine::Vector3::Zero(), kPlateJumpSeconds).OnComplete([self] {
-        TableTask_Customer* task = self.Get();
-        if (!task || !task->machine.Is(States::GettingFood)) return;
-        task->ClosePopUp();
-        if (const CustomerAI* owner = task->customer.Get()) {
-            if (CustomerAIAnimation* a = owner->animation.Get()) a->Eat();
-        }
-        task->eatingTimeInSeconds = 0.0f;
-        task->machine.SetState(States::EatFood);
-    });
+    engine::tween::LocalRotate(plate.GetTransform(), engine::Vector3::Zero(), kPlateJumpSeconds)
+        .OnComplete([self] {
+            TableTask_Customer* task = self.Get();
+            if (!task || !task->machine.Is(States::GettingFood)) return;
+            task->ClosePopUp();
+            if (const CustomerAI* owner = task->customer.Get()) {
+                if (CustomerAIAnimation* a = owner->animation.Get()) a->Eat();
+            }
+            task->eatingTimeInSeconds = 0.0f;
+            task->machine.SetState(States::EatFood);
+        });
 }
 
 void TableTask_Customer::FinishEating(CustomerAI& c, bool returnDishPlate) {
@@ -309,8 +313,9 @@ void TableTask_Customer::LoadedCustomer(States loadedState) {
             SitDown(*c, true);
             const SimulationSceneComponents* scene = Scene();
             RestaurantManager* manager = scene ? scene->restaurantManager.Get() : nullptr;
-            engine::GameObject* plate =
-                manager && c->orderedFood ? manager->CreateFoodPlateForLoadedCustomer(*c->orderedFood) : nullptr;
+            engine::GameObject* plate = manager && c->orderedFood
+                                            ? manager->CreateFoodPlateForLoadedCustomer(*c->orderedFood)
+                                            : nullptr;
             ordered = true;
             machine.SetState(States::GettingFood);
             if (plate) {

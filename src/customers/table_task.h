@@ -30,9 +30,9 @@ class TableTask_Customer : public engine::Component, public ICustomerTask {
         Angry = 7,
         LoadedInTable = 8,
     };
-    static constexpr StateNames<States, 9> kStateNames = {
-        "GoToTable", "DecideOrder", "WaitPlayerToGiveOrder", "WaitFood",     "GettingFood",
-        "EatFood",   "AteFood",     "Angry",                 "LoadedInTable"};
+    static constexpr StateNames<States, 9> kStateNames = {"GoToTable", "DecideOrder", "WaitPlayerToGiveOrder",
+                                                          "WaitFood",  "GettingFood", "EatFood",
+                                                          "AteFood",   "Angry",       "LoadedInTable"};
     static constexpr float kSeatArrivalDistance = 0.6f;  // metres from the seat's stop point
     static constexpr float kSitDownSeconds = 1.0f;       // from the stop point onto the seat
     static constexpr float kPlateJumpHeight = 0.3f;      // metres
@@ -46,11 +46,11 @@ class TableTask_Customer : public engine::Component, public ICustomerTask {
 
     engine::Ref<CustomerAI> customer;
     float waitingToGivingOrderTimeInSeconds = kPatienceSeconds;  // patience before the order is taken
-    float givingOrderTimeInSeconds = 0.0f;            // time spent waiting for the order
+    float givingOrderTimeInSeconds = 0.0f;                       // time spent waiting for the order
     float eatingTotalTimeInSeconds = kEatingSeconds;
     float eatingTimeInSeconds = 0.0f;
-    bool ordered = false;                      // set by whoever takes the order
-    bool leaveIfPlayerDoesntTakeOrder = true;  // patience applies
+    bool ordered = false;                       // set by whoever takes the order
+    bool leaveIfPlayerDoesntTakeOrder = true;   // patience applies
     engine::Ref<engine::GameObject> foodPlate;  // the dish in front of the customer
 
     void Enter(CustomerAI& owner) override;

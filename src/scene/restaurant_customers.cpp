@@ -62,27 +62,49 @@ constexpr float kArmLength = 0.58f;
 constexpr float kArmWidth = 0.1f;
 constexpr float kHeadHeight = 0.8f;  // centre above the hips
 constexpr float kHeadSize = 0.25f;
-constexpr float kBubbleHeight = 2.15f;  // above the feet
+constexpr float kBubbleHeight = 2.15f;               // above the feet
 constexpr Vector3 kBubbleSize{300.0f, 64.0f, 0.0f};  // canvas units
 
 // ---------------------------------------------------------------- [SECTION] Looks
 constexpr std::array<Color, kCustomerCount> kShirts = {{
-    Color::Bytes(196, 64, 52),  Color::Bytes(52, 96, 168),  Color::Bytes(236, 196, 72), Color::Bytes(70, 140, 88),
-    Color::Bytes(230, 230, 222), Color::Bytes(128, 70, 150), Color::Bytes(232, 128, 60), Color::Bytes(40, 44, 52),
-    Color::Bytes(96, 170, 200), Color::Bytes(170, 40, 90),  Color::Bytes(150, 120, 80), Color::Bytes(236, 160, 170),
-    Color::Bytes(60, 120, 120), Color::Bytes(200, 200, 90), Color::Bytes(110, 110, 190), Color::Bytes(160, 60, 40),
+    Color::Bytes(196, 64, 52),
+    Color::Bytes(52, 96, 168),
+    Color::Bytes(236, 196, 72),
+    Color::Bytes(70, 140, 88),
+    Color::Bytes(230, 230, 222),
+    Color::Bytes(128, 70, 150),
+    Color::Bytes(232, 128, 60),
+    Color::Bytes(40, 44, 52),
+    Color::Bytes(96, 170, 200),
+    Color::Bytes(170, 40, 90),
+    Color::Bytes(150, 120, 80),
+    Color::Bytes(236, 160, 170),
+    Color::Bytes(60, 120, 120),
+    Color::Bytes(200, 200, 90),
+    Color::Bytes(110, 110, 190),
+    Color::Bytes(160, 60, 40),
 }};
 constexpr std::array<Color, 6> kTrousers = {{
-    Color::Bytes(40, 48, 72), Color::Bytes(70, 60, 50), Color::Bytes(30, 30, 34),
-    Color::Bytes(120, 110, 90), Color::Bytes(60, 80, 110), Color::Bytes(90, 40, 40),
+    Color::Bytes(40, 48, 72),
+    Color::Bytes(70, 60, 50),
+    Color::Bytes(30, 30, 34),
+    Color::Bytes(120, 110, 90),
+    Color::Bytes(60, 80, 110),
+    Color::Bytes(90, 40, 40),
 }};
 constexpr std::array<Color, 5> kSkins = {{
-    Color::Bytes(246, 208, 176), Color::Bytes(226, 176, 136), Color::Bytes(190, 134, 96),
-    Color::Bytes(140, 92, 62), Color::Bytes(96, 62, 44),
+    Color::Bytes(246, 208, 176),
+    Color::Bytes(226, 176, 136),
+    Color::Bytes(190, 134, 96),
+    Color::Bytes(140, 92, 62),
+    Color::Bytes(96, 62, 44),
 }};
 constexpr std::array<Color, 5> kHair = {{
-    Color::Bytes(40, 28, 20), Color::Bytes(110, 70, 36), Color::Bytes(220, 190, 120),
-    Color::Bytes(150, 150, 150), Color::Bytes(160, 60, 30),
+    Color::Bytes(40, 28, 20),
+    Color::Bytes(110, 70, 36),
+    Color::Bytes(220, 190, 120),
+    Color::Bytes(150, 150, 150),
+    Color::Bytes(160, 60, 30),
 }};
 constexpr Color kShoes = Color::Bytes(36, 30, 28);
 constexpr Color kCardBlue = Color::Bytes(40, 90, 180);
@@ -90,7 +112,7 @@ constexpr Color kNoteGreen = Color::Bytes(120, 170, 110);
 constexpr Color kBubbleInk = Color::Bytes(160, 40, 30);
 
 const std::array<const char*, 6> kAngryReactions = {
-    "I've waited long enough!", "Nobody takes my order?", "What terrible service!",
+    "I've waited long enough!",   "Nobody takes my order?",  "What terrible service!",
     "I'm eating somewhere else.", "Forget it, I'm leaving!", "Thirty seconds and not a word!",
 };
 
@@ -109,23 +131,27 @@ Limbs BuildModel(const Builder& b, engine::Transform* body, const BodyMaterials&
     l.hips = Builder::Group("Hips", &model->GetTransform(), {0.0f, kHipHeight, 0.0f});
     engine::Transform* hips = &l.hips->GetTransform();
     for (float side : {-1.0f, 1.0f}) {
-        engine::GameObject* leg = Builder::Group(side < 0 ? "LeftLeg" : "RightLeg", hips, {side * kHipSpread, 0.0f, 0.0f});
+        engine::GameObject* leg =
+            Builder::Group(side < 0 ? "LeftLeg" : "RightLeg", hips, {side * kHipSpread, 0.0f, 0.0f});
         b.Shape("Thigh", &leg->GetTransform(), capsule, m.trousers, {0.0f, -kLegLength * 0.5f, 0.0f},
                 {kLegWidth, kLegLength, kLegWidth});
-        b.Block("Shoe", &leg->GetTransform(), {-0.06f, -kLegLength - 0.01f, -0.06f}, {0.06f, -kLegLength + 0.07f, 0.15f},
-                m.shoes);
+        b.Block("Shoe", &leg->GetTransform(), {-0.06f, -kLegLength - 0.01f, -0.06f},
+                {0.06f, -kLegLength + 0.07f, 0.15f}, m.shoes);
         (side < 0 ? l.leftLeg : l.rightLeg) = leg;
     }
     l.torso = Builder::Group("Torso", hips);
     engine::Transform* torso = &l.torso->GetTransform();
     b.Shape("Chest", torso, capsule, m.shirt, {0.0f, kTorsoHeight * 0.5f, 0.0f}, {0.4f, kTorsoHeight, 0.26f});
-    b.Shape("Neck", torso, b.Mesh().cylinder, m.skin, {0.0f, kTorsoHeight + 0.02f, 0.0f}, {0.09f, 0.08f, 0.09f});
-    l.head = b.Shape("Head", torso, b.Mesh().sphere, m.skin, {0.0f, kHeadHeight, 0.0f}, {kHeadSize, kHeadSize * 1.08f, kHeadSize});
-    b.Shape("Hair", &l.head->GetTransform(), b.Mesh().sphere, m.hair, {0.0f, 0.18f, -0.08f}, {1.06f, 0.7f, 1.0f});
+    b.Shape("Neck", torso, b.Mesh().cylinder, m.skin, {0.0f, kTorsoHeight + 0.02f, 0.0f},
+            {0.09f, 0.08f, 0.09f});
+    l.head = b.Shape("Head", torso, b.Mesh().sphere, m.skin, {0.0f, kHeadHeight, 0.0f},
+                     {kHeadSize, kHeadSize * 1.08f, kHeadSize});
+    b.Shape("Hair", &l.head->GetTransform(), b.Mesh().sphere, m.hair, {0.0f, 0.18f, -0.08f},
+            {1.06f, 0.7f, 1.0f});
     b.Shape("Nose", &l.head->GetTransform(), b.Mesh().box, m.skin, {0.0f, -0.05f, 0.5f}, {0.16f, 0.2f, 0.2f});
     for (float side : {-1.0f, 1.0f}) {
-        engine::GameObject* arm =
-            Builder::Group(side < 0 ? "LeftArm" : "RightArm", torso, {side * kShoulderSpread, kShoulderHeight, 0.0f});
+        engine::GameObject* arm = Builder::Group(side < 0 ? "LeftArm" : "RightArm", torso,
+                                                 {side * kShoulderSpread, kShoulderHeight, 0.0f});
         b.Shape("Sleeve", &arm->GetTransform(), capsule, m.shirt, {0.0f, -kArmLength * 0.5f, 0.0f},
                 {kArmWidth, kArmLength, kArmWidth});
         b.Shape("Hand", &arm->GetTransform(), b.Mesh().sphere, m.skin, {0.0f, -kArmLength - 0.02f, 0.0f},
@@ -137,8 +163,8 @@ Limbs BuildModel(const Builder& b, engine::Transform* body, const BodyMaterials&
     return l;
 }
 
-engine::GameObject* BuildCustomer(const Builder& b, engine::Transform* root, int index, const BodyMaterials& m,
-                                  const MeshPtr& capsule, Vector3 parkedAt) {
+engine::GameObject* BuildCustomer(const Builder& b, engine::Transform* root, int index,
+                                  const BodyMaterials& m, const MeshPtr& capsule, Vector3 parkedAt) {
     char name[16];
     std::snprintf(name, sizeof name, "Customer%02d", index + 1);
     engine::GameObject* body = Builder::Group(name, root, parkedAt);
@@ -159,7 +185,8 @@ engine::GameObject* BuildCustomer(const Builder& b, engine::Transform* root, int
         ui::WorldCanvas("Bubble", t, {0.0f, kBubbleHeight, 0.0f}, {}, {kBubbleSize.x, kBubbleSize.y});
     engine::RectTransform* card = ui::Fill("Card", bubble);
     ui::AddRounded(*card, p::kCard, 24.0f);
-    engine::Label* text = ui::TextChild("Text", card, "", 26.0f, kBubbleInk, engine::Label::Align::Center, true);
+    engine::Label* text =
+        ui::TextChild("Text", card, "", 26.0f, kBubbleInk, engine::Label::Align::Center, true);
     text->shrinkToFit = true;
     CustomerBubbleFollowHead* follow = bubble->GetGameObject().AddComponent<CustomerBubbleFollowHead>();
     follow->head = limbs.head;
@@ -241,9 +268,9 @@ void BuildCustomers(RestaurantBuild& build) {
     RestaurantDoorLine* doorLine = StraightLine<RestaurantDoorLine>(
         "RestaurantDoorLine", l, kDoorLineHead, Line::LineAxis::Z, kDoorLineSpacing,
         Builder::Group("DoorLookPoint", l, kDoorLookPoint));
-    PaymentLine* paymentLine = StraightLine<PaymentLine>("PaymentLine", l, kPaymentLineHead, Line::LineAxis::X,
-                                                         kPaymentLineSpacing,
-                                                         Builder::Group("CounterLookPoint", l, kCounterLookPoint));
+    PaymentLine* paymentLine =
+        StraightLine<PaymentLine>("PaymentLine", l, kPaymentLineHead, Line::LineAxis::X, kPaymentLineSpacing,
+                                  Builder::Group("CounterLookPoint", l, kCounterLookPoint));
 
     engine::GameObject* points = Builder::Group("CustomerPoints", &build.street->GetTransform());
     engine::Transform* pt = &points->GetTransform();

@@ -40,26 +40,27 @@ constexpr float kChatterVolume = 0.35f;
 constexpr float kBigColliderSize = 2.2f;  // the table spot's square
 
 // ---------------------------------------------------------------- [SECTION] Chairs and the table
-void Chair(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 position, float yaw) {
+void Chair(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 position,
+           float yaw) {
     const Materials& m = b.Mat();
     engine::GameObject* chair = Builder::Group(name, parent, position, {0.0f, yaw, 0.0f});
     engine::Transform* t = &chair->GetTransform();
     constexpr float kSeat = 0.44f, kLeg = 0.04f;
     const float seat = L::kChairSeatHeight;
-    b.Block("Seat", t, {-kSeat * 0.5f, seat - 0.05f, -kSeat * 0.5f}, {kSeat * 0.5f, seat, kSeat * 0.5f}, m.walnut,
-            Body::Solid);
-    b.Block("Cushion", t, {-kSeat * 0.45f, seat, -kSeat * 0.45f}, {kSeat * 0.45f, seat + 0.04f, kSeat * 0.45f},
-            m.runnerRed);
+    b.Block("Seat", t, {-kSeat * 0.5f, seat - 0.05f, -kSeat * 0.5f}, {kSeat * 0.5f, seat, kSeat * 0.5f},
+            m.walnut, Body::Solid);
+    b.Block("Cushion", t, {-kSeat * 0.45f, seat, -kSeat * 0.45f},
+            {kSeat * 0.45f, seat + 0.04f, kSeat * 0.45f}, m.runnerRed);
     for (float sx : {-1.0f, 1.0f}) {
         for (float sz : {-1.0f, 1.0f}) {
             const float x = sx * (kSeat * 0.5f - kLeg), z = sz * (kSeat * 0.5f - kLeg);
-            b.Block("Leg", t, {x - kLeg * 0.5f, 0.0f, z - kLeg * 0.5f}, {x + kLeg * 0.5f, seat - 0.05f, z + kLeg * 0.5f},
-                    m.walnutDark);
+            b.Block("Leg", t, {x - kLeg * 0.5f, 0.0f, z - kLeg * 0.5f},
+                    {x + kLeg * 0.5f, seat - 0.05f, z + kLeg * 0.5f}, m.walnutDark);
         }
     }
     // The back rises at the chair's far side (local -Z: the chair faces +Z, towards its table).
-    b.Block("Back", t, {-kSeat * 0.5f, seat, -kSeat * 0.5f}, {kSeat * 0.5f, seat + 0.5f, -kSeat * 0.5f + 0.05f},
-            m.walnut);
+    b.Block("Back", t, {-kSeat * 0.5f, seat, -kSeat * 0.5f},
+            {kSeat * 0.5f, seat + 0.5f, -kSeat * 0.5f + 0.05f}, m.walnut);
 }
 
 void TableBody(const Builder& b, engine::Transform* t) {
@@ -75,7 +76,8 @@ void TableBody(const Builder& b, engine::Transform* t) {
 
 // ---------------------------------------------------------------- [SECTION] Seats
 // `side` is -1 for the chair west of the table, +1 for the one east of it.
-Seat* BuildSeat(const Builder& b, engine::Transform* table, engine::RectTransform* popUps, int index, float side) {
+Seat* BuildSeat(const Builder& b, engine::Transform* table, engine::RectTransform* popUps, int index,
+                float side) {
     const std::string n = std::to_string(index);
     const float chairX = side * kChairOffset;
     // A chair west of the table faces east (+X): yaw 90.
@@ -83,13 +85,15 @@ Seat* BuildSeat(const Builder& b, engine::Transform* table, engine::RectTransfor
     engine::GameObject* seatObject = Builder::Group("Seat" + n, table);
     Seat* seat = seatObject->AddComponent<Seat>();
     seat->seatPoint = Builder::Group("SeatPoint", &seatObject->GetTransform(), {chairX, 0.0f, 0.0f});
-    seat->platePoint = Builder::Group("PlatePoint", &seatObject->GetTransform(),
-                                      {side * (kTableTop * 0.5f - kPlateInset), L::kTableHeight + 0.015f, 0.0f});
-    seat->customerStopPoint = Builder::Group("StopPoint", &seatObject->GetTransform(), {chairX, 0.0f, kStopForward});
+    seat->platePoint =
+        Builder::Group("PlatePoint", &seatObject->GetTransform(),
+                       {side * (kTableTop * 0.5f - kPlateInset), L::kTableHeight + 0.015f, 0.0f});
+    seat->customerStopPoint =
+        Builder::Group("StopPoint", &seatObject->GetTransform(), {chairX, 0.0f, kStopForward});
 
     // The pop-up: a badge over the chair, shown while the customer wants something.
-    engine::RectTransform* canvas =
-        ui::WorldCanvas("PopUp" + n, &popUps->GetTransform(), {chairX, kPopUpHeight, 0.0f}, {}, {kPopUpSize, kPopUpSize});
+    engine::RectTransform* canvas = ui::WorldCanvas(
+        "PopUp" + n, &popUps->GetTransform(), {chairX, kPopUpHeight, 0.0f}, {}, {kPopUpSize, kPopUpSize});
     canvas->GetGameObject().AddComponent<FaceCamera>();
     engine::RectTransform* ring = ui::Fill("Filling", canvas);
     engine::Image* fill = ui::AddImage(*ring, p::kFrameGreen, engine::Image::Shape::Ring);
@@ -154,8 +158,8 @@ Table* BuildTutorialTable(const Builder& b, RestaurantBuild& build) {
 void BuildTables(RestaurantBuild& build) {
     const Builder b(build.kit);
     Table* tutorial = BuildTutorialTable(b, build);
-    RestaurantManager* manager =
-        engine::CreateObject("RestaurantManager", &build.managers->GetTransform())->AddComponent<RestaurantManager>();
+    RestaurantManager* manager = engine::CreateObject("RestaurantManager", &build.managers->GetTransform())
+                                     ->AddComponent<RestaurantManager>();
     manager->openCloseBoard = build.sign;
     if (SimulationSceneComponents* registry = build.registry.Get()) {
         manager->dirtSpawner = registry->dirtSpawner;
