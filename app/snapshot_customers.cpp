@@ -64,6 +64,9 @@ Json Table(const game::Table& t) {
         one["customer"] = PathOrNull(seat->currentCustomer);
         const engine::GameObject* plate = seat->dirtyPlate.Get();
         one["dirtyPlate"] = plate && plate->ActiveInHierarchy() ? Json(plate->Path()) : Json(nullptr);
+        // The seat's pop-up (an order wanted, a dish awaited) is on screen.
+        const engine::Image* popUp = seat->popUpImage.Get();
+        one["popUp"] = popUp && popUp->GetGameObject().ActiveInHierarchy();
         seats.Push(std::move(one));
     }
     out["seats"] = std::move(seats);

@@ -13,6 +13,7 @@
 #include "customers/dish.h"
 #include "customers/restaurant_manager.h"
 #include "customers/table.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "frame/pool.h"
@@ -209,13 +210,16 @@ void TableTask_Customer::LeftTable(CustomerAI& c) {
         table->CheckCustomerCountForTalkingAudio();
     }
     CleanTableList();
+    // The seat is someone else's from now on.
+    c.seat = nullptr;
+    c.table = nullptr;
 }
 
 void TableTask_Customer::GetAngry(CustomerAI& c) {
     const CustomerComponents* cc = Components();
-    if (CustomerAIUI* ui = c.ui.Get()) {
-        if (cc) ui->OpenBubbleWithText(cc->GetARandomAngryReaction(), kAngryBubbleSeconds);
-    }
+    const std::string& reaction = cc ? cc->GetARandomAngryReaction() : std::string();
+    if (CustomerAIUI* ui = c.ui.Get()) ui->OpenBubbleWithText(reaction, kAngryBubbleSeconds);
+    engine::Log::Info(engine::Format("{0} leaves angry: {1}", {c.GetGameObject().Name(), reaction}));
     // Out of the chair: standing, ready to walk once the agent is back.
     if (CustomerAIAnimation* a = c.animation.Get()) a->ResetAnimator();
     machine.SetState(States::Angry);
@@ -282,6 +286,8 @@ void TableTask_Customer::FinishEating(CustomerAI& c, bool returnDishPlate) {
     machine.SetState(States::AteFood);
     if (CustomerAIAnimation* a = c.animation.Get()) a->ResetAnimator();
     if (seat) seat->currentCustomer = nullptr;
+    c.seat = nullptr;
+    c.table = nullptr;
     c.Payment();
 }
 
