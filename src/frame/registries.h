@@ -172,6 +172,10 @@ class MenuComponents : public engine::Component {
 
 class FoodComponents : public engine::Component {
   public:
+    // How an ingredient shows when it lands on the kitchen plate; each slot of a plate model
+    // carries one. Stored as numbers: never renumber.
+    enum class FoodIngredientActivationTypes : int32_t { None = 0, ScalePunch = 1, Scale0To1 = 2 };
+
     Ref<OrderedFoodSaveLoad> orderedFoodSaveLoad;
     Ref<FoodList> foodList;
     Ref<FoodCanvasScrollView> foodCanvasScrollView;

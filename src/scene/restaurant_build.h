@@ -3,8 +3,9 @@
 // wires keeps it here. The last step (managers) connects the registries, the holders and the
 // managers to everything the earlier steps made.
 //
-// Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell, entrance,
-// dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools, managers.
+// Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell,
+// entrance, dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools,
+// menu, managers.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,7 @@ class DemoLamp;
 class DirtCleaningCanvas;
 class DirtyPlatePool;
 class FoodIngredientImagePool;
+class FoodList;
 class FoodRecipePool;
 class GainExpCanvas;
 class GainMoneyCanvas;
@@ -113,6 +115,9 @@ struct RestaurantBuild {
     Ref<SpagettiPool> spagettiPool;
     Ref<FoodRecipePool> foodRecipePool;
     Ref<FoodIngredientImagePool> foodIngredientImagePool;
+
+    // ---- the menu (restaurant_menu.cpp)
+    Ref<FoodList> foodList;
 };
 
 // The steps (restaurant_*.cpp).
@@ -129,6 +134,7 @@ void BuildPlayer(RestaurantBuild& build);
 void BuildControls(RestaurantBuild& build);
 void BuildPanels(RestaurantBuild& build);
 void BuildPools(RestaurantBuild& build);
+void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
 
 }  // namespace game::scene

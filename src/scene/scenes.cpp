@@ -37,6 +37,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"controls", scene::BuildControls},
         {"panels", scene::BuildPanels},
         {"pools", scene::BuildPools},
+        {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
     };
     for (const Named& step : kSteps) {
