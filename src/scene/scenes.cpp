@@ -3,8 +3,8 @@
 #include <iterator>
 #include <memory>
 
+#include "frame/game_icons.h"
 #include "scene/boot_scene.h"
-#include "scene/game_icons.h"
 #include "scene/onboarding_stand_in.h"
 #include "scene/restaurant_build.h"
 #include "services/game_sounds.h"
