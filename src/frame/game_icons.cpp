@@ -1,4 +1,4 @@
-#include "scene/game_icons.h"
+#include "frame/game_icons.h"
 
 namespace game {
 
