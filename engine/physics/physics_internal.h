@@ -61,6 +61,9 @@ struct ShapeDims {
     bool operator==(const ShapeDims&) const = default;
 };
 
+// Routes Bullet's allocations to pools (physics_memory.cpp); before any Bullet object exists.
+void InstallBulletPools();
+
 // Pure geometry, no physics world needed.
 ShapeDims ComputeDims(const Collider& collider, Vector3 absLossyScale);
 // World pose of the shape's centre (the transform's rotation; the centre offset scaled and rotated).

@@ -104,6 +104,7 @@ detail::BodyProxy::BodyProxy() = default;
 detail::BodyProxy::~BodyProxy() = default;
 
 PhysicsWorld::Impl::Impl() : gravity(PhysicsWorld::kDefaultGravity) {
+    detail::InstallBulletPools();
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     dispatcher->setNearCallback(NearCallback);
@@ -130,6 +131,9 @@ PhysicsWorld::Impl::Impl() : gravity(PhysicsWorld::kDefaultGravity) {
     foundCollisions.reserve(32);
     pending.reserve(64);
     deferredExits.reserve(16);
+    // Listener lists for nested deliveries (a listener whose reaction ends other contacts).
+    listenerScratch.resize(4);
+    for (auto& list : listenerScratch) list.reserve(32);
 }
 
 PhysicsWorld::Impl::~Impl() {

@@ -53,6 +53,7 @@ std::vector<DeferredWrites::Source*>& Requested() {
 }
 // Set once anything was asked, so reads before that cost nothing.
 bool everUsed = false;
+bool writeAtOnce = false;
 
 // ---------------------------------------------------------------- [SECTION] Writer thread
 
@@ -149,6 +150,16 @@ void FrameEndHook(bool mustFinish) {
 // ---------------------------------------------------------------- [SECTION] Game thread
 
 void DeferredWrites::Request(Source& source) {
+    if (writeAtOnce) {
+        Withdraw(source);
+        const std::string path = source.DeferredPath();
+        if (AtomicWriteFile(path, source.TakeContents())) {
+            source.OnWritten();
+        } else {
+            source.OnWriteFailed();
+        }
+        return;
+    }
     if (!everUsed) {
         World::AddFrameEndHook(&FrameEndHook);
         everUsed = true;
@@ -191,6 +202,11 @@ void DeferredWrites::FinishWritesTo(const std::string& path) {
         }
     }
     WaitForWriter([&path](const Shared& state) { return !PathBusy(state, path); });
+}
+
+void DeferredWrites::SetWriteAtOnce(bool atOnce) {
+    if (atOnce) Settle(true);
+    writeAtOnce = atOnce;
 }
 
 bool DeferredWrites::Idle() {

@@ -208,8 +208,7 @@ void DayNightCycle::OnClickEndDayButton() {
 
     const int endedDay = day;
     FadeCurtain(kOpaque, false, [this, endedDay] {
-        SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-        if (DayStatistics* statistics = scene ? scene->dayStatistics.Get() : nullptr) {
+        if (DayStatistics* statistics = FromScene(&SceneRegistry::dayStatistics)) {
             statistics->OpenStatictics(endedDay);
         }
         ChangeDay();
@@ -236,9 +235,9 @@ void DayNightCycle::ChangeDay() {
 void DayNightCycle::StartNewDay() {
     StartDay();
     FadeCurtain(kTransparent, true, nullptr);
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    UIComponents* ui = scene ? scene->uiComponents.Get() : nullptr;
-    if (NewDayEnergyUI* reward = ui ? ui->newDayEnergyUI.Get() : nullptr) reward->OpenUI(day);
+    if (NewDayEnergyUI* reward = FromScene(&SceneRegistry::uiComponents, &UIComponents::newDayEnergyUI)) {
+        reward->OpenUI(day);
+    }
 }
 
 void DayNightCycle::StartDay() {
@@ -271,9 +270,7 @@ void DayNightCycle::FadeCurtain(float alpha, bool hideWhenDone, std::function<vo
 
 // ---------------------------------------------------------------- [SECTION] Hook points
 int DayNightCycle::TotalCustomerCount() const {
-    // Hook point: RestaurantManager.TotalCustomerCount() (seated and paying customers) is read here
-    // once customers exist; until then the restaurant is always empty at the end of the day.
-    return 0;
+    return totalCustomerCount ? totalCustomerCount() : 0;
 }
 
 }  // namespace game

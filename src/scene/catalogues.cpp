@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "menu/menu_catalogue.h"
+#include "scene/game_icons.h"
 
 namespace game::scene {
 
@@ -30,6 +31,8 @@ std::string CatalogueDirectory() {
 
 bool LoadCatalogues(std::string* error) {
     if (Menu()) return true;
+    // The catalogue names its pictures among the game's icons, so they must be known first.
+    RegisterGameIcons();
     Menu() = MenuCatalogue::Load(CatalogueDirectory(), error);
     return Menu() != nullptr;
 }

@@ -4,7 +4,7 @@
 // managers to everything the earlier steps made.
 //
 // Steps, in order: environment, street, shell, entrance, dining room, kitchen, worker room, inner
-// doors, dirt, player, controls, panels, pools, menu, managers.
+// doors, dirt, player, controls, panels, pools, menu, managers, tables, customers.
 #pragma once
 
 #include <vector>
@@ -38,6 +38,8 @@ class MovementController;
 class NewDayEnergyUI;
 class OpenCloseBoard;
 class Pools;
+class RestaurantManager;
+class SimulationSceneComponents;
 class RestaurantDoor;
 class Settings;
 class SimulationMovement;
@@ -117,6 +119,10 @@ struct RestaurantBuild {
 
     // ---- the menu (restaurant_menu.cpp)
     Ref<FoodList> foodList;
+
+    // ---- the registry (managers) and the dining room's seating (tables, then customers)
+    Ref<SimulationSceneComponents> registry;
+    Ref<RestaurantManager> restaurantManager;
 };
 
 // The steps (restaurant_*.cpp).
@@ -135,5 +141,7 @@ void BuildPanels(RestaurantBuild& build);
 void BuildPools(RestaurantBuild& build);
 void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
+void BuildTables(RestaurantBuild& build);
+void BuildCustomers(RestaurantBuild& build);
 
 }  // namespace game::scene

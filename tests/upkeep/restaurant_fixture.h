@@ -51,6 +51,7 @@
 #include "player/simulation_player.h"
 #include "player/simulation_player_controller.h"
 #include "player/target_look_control.h"
+#include "services/game_sounds.h"
 #include "storage/temp_dir.h"
 #include "upkeep/cleaning_brush.h"
 #include "upkeep/dirt.h"
@@ -234,6 +235,7 @@ class RestaurantTest : public ::testing::Test {
         doorAnimator = doorObject->AddComponent<Animator>();
         door->animator = doorAnimator;
         bell = doorObject->AddComponent<AudioSource>();
+        game::RegisterGameSounds();
         bell->clip = Synth::Clip("bell");
         door->audioSource = bell;
 

@@ -1,11 +1,16 @@
-// Shapes the built-in icon sets share (icons_*.cpp only).
+// Shapes the game's icon sets share (icons_*.cpp only).
 #pragma once
 
 #include <cmath>
 
 #include "engine/ui/icons.h"
 
-namespace engine::detail {
+namespace game::icons {
+
+using engine::IconPainter;
+using engine::Vector2;
+namespace math = engine::math;
+namespace ui = engine::ui;
 
 // A filled sector of a circle, at most a half turn (so it stays convex); degrees counter-clockwise.
 inline void FillSector(IconPainter& p, Vector2 c, float r, float fromDegrees, float toDegrees) {
@@ -36,4 +41,4 @@ inline void RadialTooth(IconPainter& p, float degrees, float r0, float r1, float
         {d * r0 - n * halfWidth, d * r1 - n * halfWidth, d * r1 + n * halfWidth, d * r0 + n * halfWidth});
 }
 
-}  // namespace engine::detail
+}  // namespace game::icons

@@ -7,9 +7,11 @@
 #include <array>
 #include <cmath>
 
-#include "engine/audio/synth_clips.h"
+#include "services/synth_clips.h"
 
-namespace engine::synth {
+namespace game::synth {
+
+using namespace engine::synth;
 
 namespace {
 
@@ -128,4 +130,4 @@ std::vector<float> MakeAmbience(Noise& noise) {
     return loop;
 }
 
-}  // namespace engine::synth
+}  // namespace game::synth

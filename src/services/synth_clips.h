@@ -1,12 +1,15 @@
-// The clip builders of the synthesiser (internal to the audio module). Each returns the finished
-// samples, normalised, at AudioClip::kSampleRate; `noise` is seeded by the clip's name.
+// The recipes of the game's sounds (registered with engine::Synth by RegisterGameSounds). Each
+// returns the finished samples, normalised, at AudioClip::kSampleRate; `noise` is seeded by the
+// clip's name.
 #pragma once
 
 #include <vector>
 
 #include "engine/audio/synth_dsp.h"
 
-namespace engine::synth {
+namespace game::synth {
+
+using engine::synth::Noise;
 
 // synth_effects.cpp: one-shots.
 std::vector<float> MakeUiClick(Noise& noise);
@@ -28,4 +31,4 @@ std::vector<float> MakeWater(Noise& noise);
 // synth_music.cpp: the background music loop.
 std::vector<float> MakeAmbience(Noise& noise);
 
-}  // namespace engine::synth
+}  // namespace game::synth

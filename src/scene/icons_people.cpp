@@ -1,7 +1,8 @@
-// Built-in icons: the staff, the dining room and the supplies.
-#include "engine/ui/icon_helpers.h"
+// The game's icons: the staff, the dining room and the supplies.
+#include "scene/game_icons.h"
+#include "scene/icon_shapes.h"
 
-namespace engine::detail {
+namespace game::icons {
 namespace {
 
 using Ink = IconPainter::Ink;
@@ -97,4 +98,4 @@ void RegisterPeopleAndPlaceIcons() {
     ui::RegisterIcon("cart", Cart);
 }
 
-}  // namespace engine::detail
+}  // namespace game::icons

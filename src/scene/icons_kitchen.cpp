@@ -1,7 +1,8 @@
-// Built-in icons: the kitchen, its food and its chores.
-#include "engine/ui/icon_helpers.h"
+// The game's icons: the kitchen, its food and its chores.
+#include "scene/game_icons.h"
+#include "scene/icon_shapes.h"
 
-namespace engine::detail {
+namespace game::icons {
 namespace {
 
 using Ink = IconPainter::Ink;
@@ -132,4 +133,4 @@ void RegisterKitchenIcons() {
     ui::RegisterIcon("broom", Broom);
 }
 
-}  // namespace engine::detail
+}  // namespace game::icons

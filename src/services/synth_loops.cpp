@@ -9,9 +9,11 @@
 #include <array>
 #include <cmath>
 
-#include "engine/audio/synth_clips.h"
+#include "services/synth_clips.h"
 
-namespace engine::synth {
+namespace game::synth {
+
+using namespace engine::synth;
 
 namespace {
 
@@ -203,4 +205,4 @@ std::vector<float> MakeWater(Noise& noise) {
     return loop;
 }
 
-}  // namespace engine::synth
+}  // namespace game::synth

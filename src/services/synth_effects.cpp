@@ -5,9 +5,11 @@
 #include <array>
 #include <cmath>
 
-#include "engine/audio/synth_clips.h"
+#include "services/synth_clips.h"
 
-namespace engine::synth {
+namespace game::synth {
+
+using namespace engine::synth;
 
 namespace {
 
@@ -181,4 +183,4 @@ std::vector<float> MakeChime(Noise& noise) {
     return Finish(std::move(out), kPeak);
 }
 
-}  // namespace engine::synth
+}  // namespace game::synth

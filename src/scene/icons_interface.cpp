@@ -1,9 +1,10 @@
-// Built-in icons: controls, settings, money and time.
+// The game's icons: controls, settings, money and time.
 #include <cmath>
 
-#include "engine/ui/icon_helpers.h"
+#include "scene/game_icons.h"
+#include "scene/icon_shapes.h"
 
-namespace engine::detail {
+namespace game::icons {
 namespace {
 
 using Ink = IconPainter::Ink;
@@ -180,4 +181,4 @@ void RegisterInterfaceIcons() {
     ui::RegisterIcon("computer", Computer);
 }
 
-}  // namespace engine::detail
+}  // namespace game::icons
