@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "menu/menu_catalogue.h"
 #include "scene/game_icons.h"
@@ -37,6 +38,12 @@ bool LoadCatalogues(std::string* error) {
 }
 
 const MenuCatalogue* LoadedMenu() {
+    static bool reported = false;
+    std::string error;
+    if (!LoadCatalogues(&error) && !reported) {
+        reported = true;
+        engine::Log::Error("The menu catalogue cannot be used: " + error);
+    }
     return Menu().get();
 }
 

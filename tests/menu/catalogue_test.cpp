@@ -178,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"UnknownSection", MenuCatalogue::kMenuFile,
                    [](engine::Json& j) { j["desserts"] = engine::Json::Array(); },
                    "unknown section \"desserts\""},
+        DamageCase{"FractionalCount", MenuCatalogue::kSuppliesFile,
+                   [](engine::Json& j) { Entry(j, "items", 0)["itemCount"] = 2.5; },
+                   "items[0] \"Spaghetti\": must be a whole number in \"itemCount\""},
+        DamageCase{"EntryThatIsNoObject", MenuCatalogue::kMenuFile,
+                   [](engine::Json& j) { j["recipePacks"].Push("SteakDeluxe"); },
+                   "recipePacks[7]: must be an object of fields"},
         DamageCase{"OtherFormat", MenuCatalogue::kSuppliesFile, [](engine::Json& j) { j["format"] = 2; },
                    "\"format\" must be 1"}),
     [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });

@@ -11,6 +11,7 @@ class GameIconsEnvironment : public ::testing::Environment {
     void SetUp() override { game::RegisterGameIcons(); }
 };
 
-const ::testing::Environment* const kGameIcons = ::testing::AddGlobalTestEnvironment(new GameIconsEnvironment);
+const ::testing::Environment* const kGameIcons =
+    ::testing::AddGlobalTestEnvironment(new GameIconsEnvironment);
 
 }  // namespace
