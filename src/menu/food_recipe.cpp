@@ -54,7 +54,8 @@ void FoodRecipe::Closed() {
     Pool* pool = IconPool();
     if (engine::GameObject* parent = content.Get(); parent && pool) {
         engine::Transform& t = parent->GetTransform();
-        while (t.ChildCount() > 0) pool->CloseObjectAndAddList(&t.GetChild(t.ChildCount() - 1)->GetGameObject());
+        while (t.ChildCount() > 0)
+            pool->CloseObjectAndAddList(&t.GetChild(t.ChildCount() - 1)->GetGameObject());
     }
     isFoodInTray = false;
     if (engine::GameObject* mark = ready.Get()) mark->SetActive(false);

@@ -29,13 +29,13 @@ class FoodRecipe : public engine::Component {
   public:
     static constexpr float kOpaque = 1.0f;
 
-    Food* food = nullptr;                          // the ordered dish
-    engine::Ref<engine::Image> foodImage;          // shows food->itemImage
-    engine::Ref<engine::GameObject> content;       // parent of the card's ingredient icons
-    engine::Ref<engine::GameObject> ready;         // the ready mark
-    engine::Ref<engine::Label> nameLabel;          // the dish's name, when the card has one
+    Food* food = nullptr;                                      // the ordered dish
+    engine::Ref<engine::Image> foodImage;                      // shows food->itemImage
+    engine::Ref<engine::GameObject> content;                   // parent of the card's ingredient icons
+    engine::Ref<engine::GameObject> ready;                     // the ready mark
+    engine::Ref<engine::Label> nameLabel;                      // the dish's name, when the card has one
     std::vector<engine::Ref<engine::Image>> ingredientImages;  // one per recipe entry, same index
-    bool isFoodInTray = false;                     // a plate matched to it is on a tray
+    bool isFoodInTray = false;                                 // a plate matched to it is on a tray
 
     // Shows the dish and one opaque icon per recipe entry, in recipe order; `ready` hidden.
     void Initialize(Food* newFood);

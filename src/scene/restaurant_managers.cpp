@@ -12,9 +12,11 @@
 #include "economy/money_values.h"
 #include "economy/new_day_energy_ui.h"
 #include "engine/audio/synth.h"
+#include "frame/music_components.h"
 #include "frame/pool.h"
 #include "frame/registries.h"
 #include "frame/settings.h"
+#include "kitchen/plate_pools.h"
 #include "menu/food_list.h"
 #include "player/camera_layer_toggle.h"
 #include "player/clickable_ui_list.h"
@@ -27,7 +29,6 @@
 #include "upkeep/dirt.h"
 #include "upkeep/dirt_cleaning_canvas.h"
 #include "upkeep/dirt_spawner.h"
-#include "upkeep/music_components.h"
 #include "upkeep/take_open_close_board.h"
 
 namespace game::scene {

@@ -21,7 +21,7 @@ namespace p = palette;
 constexpr engine::Vector2 kPackSize{300.0f, 380.0f};
 constexpr engine::Vector2 kPackButtonSize{220.0f, 72.0f};
 constexpr float kPackPicture = 150.0f;
-constexpr engine::Color kLockShade{0.12f, 0.08f, 0.05f, 0.72f};  // dims the card under the padlock
+constexpr engine::Color kLockShade{0.12f, 0.08f, 0.05f, 0.8f};  // dims the card under the padlock
 
 }  // namespace
 
@@ -37,9 +37,9 @@ FoodRecipePack* BuildRecipePackEntry(const RecipePackData& data, engine::RectTra
     pack->belongingPans = data.belongingPans;
 
     engine::RectTransform* picture =
-        ui::Node("FoodRecipePack.image", rect, {0.5f, 1.0f}, {0.0f, -95.0f}, {kPackPicture, kPackPicture});
+        ui::Node("FoodRecipePack.image", rect, {0.5f, 1.0f}, {0.0f, -20.0f}, {kPackPicture, kPackPicture});
     pack->image = ui::AddIcon(*picture, "plate", p::kInk, p::kBadge);
-    engine::RectTransform* name = ui::Node("FoodRecipePack.nameLabel", rect, {0.5f, 0.5f}, {0.0f, -10.0f},
+    engine::RectTransform* name = ui::Node("FoodRecipePack.nameLabel", rect, {0.5f, 0.5f}, {0.0f, -28.0f},
                                            {kPackSize.x - 24.0f, 56.0f});
     pack->nameLabel =
         ui::AddLabel(*name, "", ui::kBodyText, p::kCardText, engine::Label::Align::Center, true);
@@ -58,7 +58,7 @@ FoodRecipePack* BuildRecipePackEntry(const RecipePackData& data, engine::RectTra
     // The lock covers the card, pointer included, and says from which level the dish is sold.
     engine::RectTransform* lock = ui::Fill("FoodRecipePack.lockObject", rect);
     ui::AddRounded(*lock, kLockShade, ui::kCardRadius, true);
-    engine::RectTransform* padlock = ui::Node("Padlock", lock, {0.5f, 0.5f}, {0.0f, 40.0f}, {90.0f, 90.0f});
+    engine::RectTransform* padlock = ui::Node("Padlock", lock, {0.5f, 0.5f}, {0.0f, 95.0f}, {90.0f, 90.0f});
     ui::AddIcon(*padlock, "lock", p::kInk, p::kBadge);
     engine::RectTransform* caption = ui::Node("FoodRecipePack.lockLabel", lock, {0.5f, 0.5f}, {0.0f, -50.0f},
                                               {kPackSize.x - 24.0f, 48.0f});

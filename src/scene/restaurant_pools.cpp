@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/layout_group.h"
 #include "frame/pool.h"
+#include "kitchen/plate_pools.h"
 #include "kitchen/take_final_food_plate.h"
 #include "menu/food_recipe.h"
 #include "scene/palette.h"
@@ -94,21 +95,21 @@ engine::Prefab TicketCard() {
                 ui::AddRounded(*rect, p::kCard, 18.0f);
                 auto* card = root->AddComponent<FoodRecipe>();
                 engine::RectTransform* picture =
-                    ui::Node("Picture", rect, {0.0f, 1.0f}, {38.0f, -38.0f}, {56.0f, 56.0f});
+                    ui::Node("Picture", rect, {0.0f, 1.0f}, {10.0f, -10.0f}, {56.0f, 56.0f});
                 card->foodImage = ui::AddIcon(*picture, "plate", p::kInk, p::kBadge);
                 engine::RectTransform* name =
-                    ui::Node("Dish", rect, {0.5f, 1.0f}, {32.0f, -38.0f}, {124.0f, 56.0f});
+                    ui::Node("Dish", rect, {0.0f, 1.0f}, {72.0f, -10.0f}, {118.0f, 56.0f});
                 card->nameLabel = ui::AddLabel(*name, "", ui::kBodyText - 12.0f, p::kCardText);
                 card->nameLabel->wrap = true;
                 card->nameLabel->shrinkToFit = true;
                 engine::RectTransform* content =
-                    ui::Node("Content", rect, {0.5f, 0.0f}, {0.0f, 40.0f}, {184.0f, 56.0f});
+                    ui::Node("Content", rect, {0.5f, 0.0f}, {0.0f, 14.0f}, {184.0f, 56.0f});
                 auto* row = content->GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
                 row->spacing = 6.0f;
                 row->childAlignment = engine::LayoutGroup::Alignment::MiddleCenter;
                 card->content = &content->GetGameObject();
                 engine::RectTransform* ready =
-                    ui::Node("Ready", rect, {1.0f, 1.0f}, {-14.0f, -14.0f}, {40.0f, 40.0f});
+                    ui::Node("Ready", rect, {1.0f, 1.0f}, {8.0f, 8.0f}, {40.0f, 40.0f});
                 ui::AddIcon(*ready, "check", engine::Color::White(), p::kButtonGreen);
                 ready->GetGameObject().SetActive(false);
                 card->ready = &ready->GetGameObject();
