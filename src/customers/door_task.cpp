@@ -9,7 +9,7 @@
 #include "customers/restaurant_manager.h"
 #include "customers/table.h"
 #include "frame/registries.h"
-#include "upkeep/music_components.h"
+#include "frame/music_components.h"
 
 namespace game {
 

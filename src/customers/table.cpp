@@ -5,20 +5,11 @@
 #include "customers/customer_ai.h"
 #include "customers/table_task.h"
 #include "engine/storage/prefs.h"
+#include "frame/interactable_layer.h"
 #include "frame/registries.h"
 #include "frame/settings.h"
 
 namespace game {
-
-namespace {
-// The layer the look ray tests, as the game registry gives it (tables built in a test fixture
-// without one use the game's usual layer).
-int InteractableLayer() {
-    constexpr int kUsualInteractableLayer = 15;
-    const SimulationGameComponents* game = SimulationGameComponents::Instance();
-    return game ? game->interactableObjectLayer : kUsualInteractableLayer;
-}
-}  // namespace
 
 // ---------------------------------------------------------------- Seat
 void Seat::OpenPopUp(const engine::Sprite& sprite) {
