@@ -8,8 +8,8 @@
 #include "customers/line.h"
 #include "customers/restaurant_manager.h"
 #include "customers/table.h"
-#include "frame/registries.h"
 #include "frame/music_components.h"
+#include "frame/registries.h"
 
 namespace game {
 

@@ -29,7 +29,8 @@ class GameIcons : public ::testing::Environment {
   public:
     void SetUp() override { game::RegisterGameIcons(); }
 };
-[[maybe_unused]] ::testing::Environment* const kGameIcons = ::testing::AddGlobalTestEnvironment(new GameIcons);
+[[maybe_unused]] ::testing::Environment* const kGameIcons =
+    ::testing::AddGlobalTestEnvironment(new GameIcons);
 
 const std::string kShipped = std::string(TRATTORIA_ASSETS_DIR) + "/data";
 
