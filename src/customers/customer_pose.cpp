@@ -11,6 +11,21 @@ namespace {
 using CC = CustomerComponents;
 constexpr float kTwoPi = 6.28318530718f;
 
+// How each variant step changes a pose (variants run 0, 1, 2).
+constexpr float kWalkCyclePerVariant = -0.08f;  // share of the cycle: higher variants step briskly
+constexpr float kWalkSwingPerVariant = 0.15f;   // share of the swing: and longer
+constexpr float kWalkLean = 3.0f;               // degrees forward
+constexpr float kSitLean = 6.0f;                // degrees forward, the middle variant
+constexpr float kSitLeanPerVariant = 4.0f;      // leaning in to the table or sitting back
+constexpr float kSitArms = -35.0f;              // forearms towards the table top
+constexpr float kEatLean = 10.0f;
+constexpr float kEatArmDown = -45.0f;        // fork on the plate
+constexpr float kEatArmUp = -125.0f;         // fork at the mouth
+constexpr float kIdleSwayPerVariant = 0.2f;  // share of the sway period
+constexpr float kIdleLeanPerVariant = 1.0f;  // degrees, around upright
+constexpr float kIdleArms = 3.0f;            // degrees, hanging a little away from the body
+constexpr float kPayOtherArm = 4.0f;
+
 constexpr int kWalkState = engine::Animator::StringToHash("Walk");
 constexpr int kSitState = engine::Animator::StringToHash("Sit");
 constexpr int kEatState = engine::Animator::StringToHash("Eat");
@@ -34,11 +49,11 @@ CustomerPose::Joints CustomerPose::JointsFor(int stateHash, float seconds) const
     Joints j;
     if (stateHash == kWalkState) {
         // A brisker, longer stride for higher variants.
-        const float cycle = kWalkCycleSeconds * (1.0f - 0.08f * walkVariant);
+        const float cycle = kWalkCycleSeconds * (1.0f + kWalkCyclePerVariant * walkVariant);
         const float phase = std::sin(seconds / cycle * kTwoPi);
-        const float swing = kWalkSwingDegrees * (1.0f + 0.15f * walkVariant);
+        const float swing = kWalkSwingDegrees * (1.0f + kWalkSwingPerVariant * walkVariant);
         j.hipHeight = kStandingHipHeight + kWalkBob * std::fabs(std::cos(seconds / cycle * kTwoPi));
-        j.lean = 3.0f;
+        j.lean = kWalkLean;
         j.leftLeg = swing * phase;
         j.rightLeg = -swing * phase;
         j.leftArm = -swing * phase;
@@ -47,23 +62,23 @@ CustomerPose::Joints CustomerPose::JointsFor(int stateHash, float seconds) const
         j.hipHeight = kSittingHipHeight;
         j.leftLeg = j.rightLeg = kSitThighDegrees;
         // Leaning in to the table or sitting back.
-        j.lean = 6.0f + 4.0f * (sitVariant - 1.0f);
-        j.leftArm = j.rightArm = -35.0f;
+        j.lean = kSitLean + kSitLeanPerVariant * (sitVariant - 1.0f);
+        j.leftArm = j.rightArm = kSitArms;
         if (stateHash == kEatState) {
             const float lift = 0.5f - 0.5f * std::cos(seconds / kEatCycleSeconds * kTwoPi);
-            j.rightArm = Mix(-45.0f, -125.0f, lift);
-            j.lean = 10.0f;
+            j.rightArm = Mix(kEatArmDown, kEatArmUp, lift);
+            j.lean = kEatLean;
         }
     } else if (stateHash == kPaymentState) {
         j.rightArm = kPayArmDegrees;
-        j.leftArm = 4.0f;
+        j.leftArm = kPayOtherArm;
     } else {
         // Idle: a slow sway, arms hanging, one variant standing a little more upright.
-        const float period = kIdleSwaySeconds * (1.0f + 0.2f * idleVariant);
+        const float period = kIdleSwaySeconds * (1.0f + kIdleSwayPerVariant * idleVariant);
         j.sway = kIdleSwayDegrees * std::sin(seconds / period * kTwoPi);
-        j.lean = idleVariant - 1.0f;
-        j.leftArm = 3.0f;
-        j.rightArm = -3.0f;
+        j.lean = kIdleLeanPerVariant * (idleVariant - 1.0f);
+        j.leftArm = kIdleArms;
+        j.rightArm = -kIdleArms;
     }
     return j;
 }

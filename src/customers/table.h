@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/sprite.h"
+#include "frame/interactable_layer.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ class Seat : public engine::Component {
 
 class Table : public engine::Component {
   public:
-    static constexpr int kUntargetableLayer = 0;
+    static constexpr int kUntargetableLayer = game::kUntargetableLayer;
 
     engine::Ref<engine::GameObject> tableEntry;        // the table's station object
     engine::Ref<engine::GameObject> tableBigCollider;  // on once the table stands in the restaurant

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
+#include "frame/interactable_layer.h"
 #include "frame/pool.h"
 #include "frame/registries.h"
 #include "kitchen/take_final_food_plate.h"
@@ -261,8 +262,7 @@ void TableTask_Customer::FinishEating(CustomerAI& c, bool returnDishPlate) {
     if (DirtyPlatePool* dirty = pools ? pools->dirtyPlatePool.Get() : nullptr; dirty && seat) {
         const engine::Vector3 at = PointOf(seat->platePoint, c.GetTransform().Position());
         if (engine::GameObject* plate = dirty->SpawnAndGetObject(at, engine::Vector3::Zero())) {
-            const SimulationGameComponents* game = SimulationGameComponents::Instance();
-            if (game) plate->SetLayer(game->interactableObjectLayer);
+            plate->SetLayer(InteractableLayer());
             // The plate station (TakeDirtyFoodPlate) learns its seat and table here once the tray exists.
             seat->dirtyPlate = plate;
         }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "menu/menu_catalogue.h"
 #include "scene/game_icons.h"
@@ -31,19 +30,13 @@ std::string CatalogueDirectory() {
 
 bool LoadCatalogues(std::string* error) {
     if (Menu()) return true;
-    // The catalogue names its pictures among the game's icons, so they must be known first.
+    // Dishes name their pictures by icon: the game's icons must be known before they are checked.
     RegisterGameIcons();
     Menu() = MenuCatalogue::Load(CatalogueDirectory(), error);
     return Menu() != nullptr;
 }
 
 const MenuCatalogue* LoadedMenu() {
-    static bool reported = false;
-    std::string error;
-    if (!LoadCatalogues(&error) && !reported) {
-        reported = true;
-        engine::Log::Error("The menu catalogue cannot be used: " + error);
-    }
     return Menu().get();
 }
 

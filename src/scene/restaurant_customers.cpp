@@ -43,6 +43,7 @@ using engine::Vector3;
 namespace p = palette;
 
 constexpr int kCustomerCount = 16;
+constexpr int kPoseVariants = 3;  // flavours of the idle, walk and sit poses (CustomerPose)
 // Walking speeds vary a little from body to body, so a line does not move in lockstep (m/s).
 constexpr float kWalkSpeed = 1.4f;
 constexpr float kWalkSpeedSpread = 0.3f;
@@ -314,6 +315,9 @@ void BuildCustomers(RestaurantBuild& build) {
     components->orderSprite = engine::Sprite("hand", p::kInk);
     components->orderInteractableSprite = engine::Sprite("hand", p::kInk);
     components->foodEntryInteractableSprite = engine::Sprite("tray", p::kInk);
+    components->idleAnimationCount = kPoseVariants;
+    components->walkAnimationCount = kPoseVariants;
+    components->sitAnimationCount = kPoseVariants;
     components->angryCustomerReactions.assign(kAngryReactions.begin(), kAngryReactions.end());
 
     RestaurantManager* manager = build.restaurantManager.Get();

@@ -10,6 +10,7 @@
 #include "customers/customer_ai.h"
 #include "customers/customer_ai_ui.h"
 #include "customers/customer_components.h"
+#include "customers/customer_pose.h"
 #include "customers/customer_spawner.h"
 #include "customers/door_task.h"
 #include "customers/line.h"
@@ -19,6 +20,7 @@
 #include "customers/table_task.h"
 #include "economy/day_night_cycle.h"
 #include "economy/day_statistics.h"
+#include "engine/anim/animator.h"
 #include "engine/storage/prefs.h"
 #include "frame/pool.h"
 #include "menu/food.h"
@@ -176,6 +178,33 @@ TEST_F(CustomersInTheRestaurant, ACustomerNobodyServesLeavesAngryAfterThirtySeco
               Spawner().customers.end())
         << "back in the pool";
     EXPECT_EQ(Problems(), "");
+}
+
+TEST_F(CustomersInTheRestaurant, TheBodyWalksAndSitsAsTheAnimatorSays) {
+    CustomerAI* c = Spawn();
+    const game::CustomerPose& pose = *c->GetComponent<game::CustomerPose>();
+    const engine::Animator& animator = *pose.animator;
+    RunSeconds(1.0f);
+    ASSERT_TRUE(animator.IsInState("Walk"));
+    float lowest = 180.0f, highest = -180.0f;
+    for (int i = 0; i < 60; ++i) {
+        Run(1);
+        float pitch = pose.leftLeg->GetTransform().LocalEulerAngles().x;
+        if (pitch > 180.0f) pitch -= 360.0f;
+        lowest = std::min(lowest, pitch);
+        highest = std::max(highest, pitch);
+    }
+    EXPECT_GT(highest - lowest, 30.0f) << "the legs swing while walking";
+
+    ASSERT_TRUE(RunUntil([&] { return StateOf(*c) == "TableTask_Customer.WaitPlayerToGiveOrder"; }, 40.0f));
+    RunSeconds(1.0f);
+    EXPECT_TRUE(animator.IsInState("Sit"));
+    EXPECT_NEAR(pose.hips->GetTransform().LocalPosition().y, game::CustomerPose::kSittingHipHeight, 1e-3f)
+        << "lowered onto the chair";
+    const engine::Vector3 onSeat = c->seat->seatPoint->GetTransform().Position();
+    EXPECT_LT(engine::Distance(c->GetTransform().Position().Horizontal(), onSeat.Horizontal()), 0.02f)
+        << "moved onto the seat";
+    EXPECT_TRUE(Faces(*c, c->seat->platePoint->GetTransform().Position())) << "facing the plate";
 }
 
 TEST_F(CustomersInTheRestaurant, WithNoFreeSeatTheHeadFacesTheDoorAndTheSecondFacesTheHead) {
