@@ -19,7 +19,9 @@
 //   cache and the font atlas are process-wide), frames paced at 60 a second as the window loop
 //   paces them, the timed half of the loading bar included. ms_past_timed_phase is the time from
 //   entering main to the first frame of the restaurant less the timed phase's 5 s;
-//   ms_after_timed_phase is the time from the end of the timed phase to that frame.
+//   ms_after_timed_phase is the time from the end of the timed phase to that frame, and
+//   ms_to_first_boot_frame the time from entering main to the end of the boot scene's first frame
+//   (window, renderer, fonts, the boot scene). Figures are the best of the runs.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -316,13 +318,14 @@ int BootChild(bool inWindow) {
     float timeout = 0.0f;
     if (auto* boot = session.GetWorld().FindComponent<game::BootGame>()) timeout = boot->timeout;
     Clock::time_point timedEnd{};
+    Clock::time_point firstFrame{};
     int frames = 0;
     auto last = Clock::now();
     while (session.GetWorld().ActiveScene().BuildIndex() != game::kGameSceneIndex && frames < 1200) {
         const auto now = Clock::now();
         session.Step(std::min(0.1f, std::chrono::duration<float>(now - last).count()));
         last = now;
-        ++frames;
+        if (frames++ == 0) firstFrame = Clock::now();
         if (timedEnd == Clock::time_point{} && session.GetWorld().ActiveScene().BuildIndex() == 0 &&
             session.GetWorld().GetTime().unscaledTime + 1e-4 >= timeout) {
             timedEnd = Clock::now();
@@ -336,14 +339,15 @@ int BootChild(bool inWindow) {
     double bake = 0.0;
     if (const engine::NavigationSystem* nav = engine::NavigationSystem::Find(session.GetWorld()))
         bake = nav->LastBakeMilliseconds();
-    std::printf("boot %.3f %.3f %.3f %d\n", Ms(start, first) - timeout * 1000.0,
-                timedEnd == Clock::time_point{} ? -1.0 : Ms(timedEnd, first), bake, frames);
+    std::printf("boot %.3f %.3f %.3f %d %.3f\n", Ms(start, first) - timeout * 1000.0,
+                timedEnd == Clock::time_point{} ? -1.0 : Ms(timedEnd, first), bake, frames,
+                Ms(start, firstFrame));
     session.Quit();
     return 0;
 }
 
 // Runs this program again as a boot child and reads its line.
-bool SpawnBoot(bool inWindow, std::array<double, 4>& figures, std::string& why) {
+bool SpawnBoot(bool inWindow, std::array<double, 5>& figures, std::string& why) {
     int fds[2];
     if (pipe(fds) != 0) {
         why = "no pipe";
@@ -372,8 +376,8 @@ bool SpawnBoot(bool inWindow, std::array<double, 4>& figures, std::string& why) 
     int status = 0;
     waitpid(pid, &status, 0);
     const size_t at = out.rfind("boot ");
-    if (at == std::string::npos || std::sscanf(out.c_str() + at, "boot %lf %lf %lf %lf", &figures[0],
-                                               &figures[1], &figures[2], &figures[3]) != 4) {
+    if (at == std::string::npos || std::sscanf(out.c_str() + at, "boot %lf %lf %lf %lf %lf", &figures[0],
+                                               &figures[1], &figures[2], &figures[3], &figures[4]) != 5) {
         why = "the boot child said: " + out.substr(0, 200);
         return false;
     }
@@ -381,10 +385,10 @@ bool SpawnBoot(bool inWindow, std::array<double, 4>& figures, std::string& why) 
 }
 
 void Boot(benchmark::State& state, bool inWindow) {
-    std::array<double, 4> sum{}, best{1e30, 1e30, 1e30, 0};
+    std::array<double, 5> sum{}, best{1e30, 1e30, 1e30, 0, 1e30};
     int runs = 0;
     for (auto _ : state) {
-        std::array<double, 4> f{};
+        std::array<double, 5> f{};
         std::string why;
         if (!SpawnBoot(inWindow, f, why)) {
             state.SkipWithError(why.c_str());
@@ -395,12 +399,14 @@ void Boot(benchmark::State& state, bool inWindow) {
             best[i] = std::min(best[i], f[i]);
         }
         best[3] = f[3];
+        best[4] = std::min(best[4], f[4]);
         ++runs;
     }
     state.counters["ms_past_timed_phase"] = best[0];
     state.counters["ms_after_timed_phase"] = best[1];
     state.counters["navmesh_bake_ms"] = best[2];
     state.counters["boot_frames"] = best[3];
+    state.counters["ms_to_first_boot_frame"] = best[4];
     state.counters["ms_past_timed_mean"] = runs ? sum[0] / runs : 0.0;
 }
 

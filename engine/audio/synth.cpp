@@ -1,8 +1,10 @@
 #include "engine/audio/synth.h"
 
 #include <array>
-#include <map>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/audio/synth_clips.h"
 #include "engine/core/log.h"
@@ -47,8 +49,48 @@ const Recipe* Find(std::string_view name) {
     return nullptr;
 }
 
-std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
-    static std::map<std::string, AudioClipPtr, std::less<>> cache;
+size_t IndexOf(const Recipe& recipe) {
+    return static_cast<size_t>(&recipe - kRecipes.data());
+}
+
+// The cache: one slot a recipe. A slot being built is waited for by anyone else who wants it (the
+// game thread asking for a clip the prewarm worker is making), so every clip is built once and
+// every caller gets that one build.
+struct Cache {
+    enum class State { Missing, Building, Ready };
+    std::mutex mutex;
+    std::condition_variable built;
+    std::array<State, kRecipes.size()> states{};
+    std::array<AudioClipPtr, kRecipes.size()> clips{};
+    std::thread worker;
+
+    ~Cache() { Join(); }
+    void Join() {
+        if (worker.joinable()) worker.join();
+    }
+
+    // The clip of `recipe`, built now unless someone else is building it or has; `wait` false
+    // skips a clip another thread is building (the worker leaves it to that thread).
+    AudioClipPtr Get(const Recipe& recipe, bool wait) {
+        const size_t i = IndexOf(recipe);
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!wait && states[i] == State::Building) return nullptr;
+        built.wait(lock, [&] { return states[i] != State::Building; });
+        if (states[i] == State::Ready) return clips[i];
+        states[i] = State::Building;
+        lock.unlock();
+        synth::Noise noise(synth::SeedOf(recipe.name));
+        AudioClipPtr clip = AudioClip::Make(std::string(recipe.name), recipe.build(noise));
+        lock.lock();
+        clips[i] = clip;
+        states[i] = State::Ready;
+        built.notify_all();
+        return clip;
+    }
+};
+
+Cache& TheCache() {
+    static Cache cache;
     return cache;
 }
 
@@ -65,11 +107,9 @@ AudioClipPtr Synth::Make(std::string_view name) {
 }
 
 AudioClipPtr Synth::Clip(std::string_view name) {
-    auto& cache = Cache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    AudioClipPtr clip = Make(name);
-    if (clip) cache.emplace(std::string(name), clip);
-    return clip;
+    const Recipe* recipe = Find(name);
+    if (!recipe) return Make(name);  // the warning
+    return TheCache().Get(*recipe, true);
 }
 
 bool Synth::Has(std::string_view name) {
@@ -86,11 +126,24 @@ std::span<const std::string_view> Synth::Names() {
 }
 
 void Synth::Prewarm() {
-    for (std::string_view name : kNames) Clip(name);
+    for (const Recipe& recipe : kRecipes) TheCache().Get(recipe, true);
+}
+
+void Synth::PrewarmInBackground() {
+    Cache& cache = TheCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (cache.worker.joinable()) return;  // started before: it runs once a process, or until a clear
+    cache.worker = std::thread([&cache] {
+        for (const Recipe& recipe : kRecipes) cache.Get(recipe, false);
+    });
 }
 
 void Synth::ClearCache() {
-    Cache().clear();
+    Cache& cache = TheCache();
+    cache.Join();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.states.fill(Cache::State::Missing);
+    for (AudioClipPtr& clip : cache.clips) clip.reset();
 }
 
 }  // namespace engine

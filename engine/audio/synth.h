@@ -32,10 +32,14 @@ class Synth {
     // Every clip it makes, in a fixed order.
     static std::span<const std::string_view> Names();
     // Builds every clip into the cache now: about 0.2 s in a release build (the 16 s music loop
-    // is half of it), so the boot scene's load steps should call it rather than the first frame
-    // that plays a loop.
+    // is half of it).
     static void Prewarm();
-    // Drops the cached clips (sources that hold one keep it).
+    // The same on a worker thread, returning at once: the boot starts it, and the clips are ready
+    // long before the timed loading bar ends. A clip asked for meanwhile is built by the caller,
+    // or waited for if the worker is building it, so every caller gets the same samples whenever
+    // it asks. The worker runs once a process (again after ClearCache).
+    static void PrewarmInBackground();
+    // Drops the cached clips (sources that hold one keep it), after waiting for the worker.
     static void ClearCache();
 };
 

@@ -228,7 +228,7 @@ void BuildGameWide() {
 void DescribeBootScene(engine::SceneBuildSteps& steps) {
     steps.Add("loading screen", [] { BuildLoadingScreen(); });
     steps.Add("game-wide managers", [] { BuildGameWide(); });
-    steps.Add("sounds", [] { engine::Synth::Prewarm(); });
+    steps.Add("sounds", [] { engine::Synth::PrewarmInBackground(); });
 }
 
 engine::GameObject* FindKept(std::string_view path) {
