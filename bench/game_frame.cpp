@@ -63,6 +63,7 @@ using engine::Vector3;
 
 // A day lasts 120 s of its clock; the frame benchmarks stay inside one open day.
 constexpr int kMeasuredFrames = 6000;  // 100 s of play
+constexpr int kDayFrames = 122 * 60;   // the day's clock runs 120 s once the sign is hung
 constexpr int kPeakCustomers = 20;
 constexpr int kPeakStaff = 4;
 constexpr float kAgentSpeed = 1.6f;              // m/s, a customer's walk
@@ -291,6 +292,78 @@ void RenderWalking(benchmark::State& state) {
     }
 }
 BENCHMARK(RenderWalking)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// A played day, frame by frame: the boot, the sign hung, the route walked until the clock runs out,
+// the day ended and its statistics shown. One iteration is the whole day. speed_x is game seconds
+// per wall second; worst_frame_us the longest frame and worst_frame_at what the game was doing
+// then (0 boot scene, 1 loading, 2 first second of the restaurant, 3 the open day, 4 ending the
+// day); worst_play_frame_us the longest frame of the open day alone.
+void PlayedDay(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        app::Session session(Options("day", true), nullptr);
+        std::string error;
+        if (!session.Start(&error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        app::ScriptRunner runner(session);
+        int frames = 0;
+        double worst = 0.0, worstPlay = 0.0;
+        int worstAt = -1;
+        auto timed = [&](int stage) {
+            const auto before = Clock::now();
+            session.Step();
+            const double us = std::chrono::duration<double, std::micro>(Clock::now() - before).count();
+            ++frames;
+            if (us > worst) {
+                worst = us;
+                worstAt = stage;
+            }
+            if (stage == 3) worstPlay = std::max(worstPlay, us);
+        };
+        engine::World& world = session.GetWorld();
+        while (world.ActiveScene().BuildIndex() != game::kGameSceneIndex && frames < 1200) {
+            auto* boot = world.FindComponent<game::BootGame>();
+            timed(boot && world.GetTime().unscaledTime < boot->timeout ? 0 : 1);
+        }
+        for (int i = 0; i < 60; ++i) timed(2);
+        for (const char* line : {"goto OpenCloseBoard", "look OpenCloseBoard", "press interact",
+                                 "release interact", "expect day.part == Started"}) {
+            if (runner.Run(line).outcome != app::ScriptRunner::Outcome::Ok) {
+                state.SkipWithError((std::string(line) + " did not hold").c_str());
+                return;
+            }
+        }
+        frames += 4;  // press and release step a frame each, goto and look one between them
+        RouteWalker walker(world);
+        // The clock's 120 s and a little: the day ends on its own.
+        for (int i = 0; i < kDayFrames; ++i) {
+            walker.Steer();
+            timed(3);
+        }
+        if (runner.Run("expect day.part == End").outcome != app::ScriptRunner::Outcome::Ok) {
+            state.SkipWithError("the day did not end in 122 s");
+            return;
+        }
+        if (runner.Run("click DayNightCycle.endButton").outcome != app::ScriptRunner::Outcome::Ok) {
+            state.SkipWithError("the day could not be ended");
+            return;
+        }
+        ++frames;
+        for (int i = 0; i < 180; ++i) timed(4);
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        state.counters["played_s"] = frames / 60.0;
+        state.counters["wall_s"] = wall;
+        state.counters["speed_x"] = frames / 60.0 / wall;
+        state.counters["worst_frame_us"] = worst;
+        state.counters["worst_frame_at"] = worstAt;
+        state.counters["worst_play_frame_us"] = worstPlay;
+        session.Quit();
+    }
+}
+BENCHMARK(PlayedDay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---------------------------------------------------------------- cold start, in a child process
 using Clock = std::chrono::steady_clock;
