@@ -5,12 +5,15 @@
 
 #include <cstdint>
 
+#include "engine/core/world.h"
 #include "script_command.h"
 
 namespace app {
 
 // Runs whole frames of the session, stopping early should the game quit.
 void RunFrames(Session& session, int64_t frames);
+// The scene object a TARGET argument names (quoted or not), or null with `why` saying why.
+engine::GameObject* TargetOf(CommandContext& context, const std::string& word, std::string* why);
 
 // Time.
 CommandResult RunAdvance(CommandContext& context, CommandArgs args);

@@ -16,16 +16,12 @@ namespace {
 constexpr int kSwipeFrames = 10;     // a swipe's drag lasts this many frames
 constexpr double kStickReach = 1.0;  // each stick axis runs -1..1
 
-engine::GameObject* Resolve(CommandContext& context, const std::string& word, std::string* why) {
-    return ResolveTarget(context.session.GetWorld(), Unquote(word), why);
-}
-
 // Goto and look: the game sees the new pose in the frame that follows (its look ray runs per
 // frame), so one frame runs before the answer.
 template <typename Place>
 CommandResult PlacePlayer(CommandContext& context, CommandArgs args, Place place) {
     std::string why;
-    engine::GameObject* target = Resolve(context, args[0], &why);
+    engine::GameObject* target = TargetOf(context, args[0], &why);
     if (!target) return Error(why);
     if (!place(context.session.GetWorld(), *target, &why)) return Error(why);
     RunFrames(context.session, 1);
@@ -36,6 +32,10 @@ bool IsInteract(const std::string& word) {
     return word == "interact";
 }
 }  // namespace
+
+engine::GameObject* TargetOf(CommandContext& context, const std::string& word, std::string* why) {
+    return ResolveTarget(context.session.GetWorld(), Unquote(word), why);
+}
 
 CommandResult RunGoto(CommandContext& context, CommandArgs args) {
     return PlacePlayer(context, args, GotoTarget);
@@ -61,16 +61,14 @@ CommandResult RunRelease(CommandContext& context, CommandArgs args) {
     if (!IsInteract(args[0])) return UsageError(context, "there is no button " + QuoteInput(args[0]));
     Session::Held& held = context.session.HeldDown();
     if (!held.interact) return Error("the interact button is not down (press interact first)");
-    std::string why;
-    // The finger comes up even when the button has gone from the screen since: it was put down.
-    SetInteractButton(context.session.Fingers(), context.session.GetWorld(), false, &why);
+    SetInteractButton(context.session.Fingers(), context.session.GetWorld(), false, nullptr);
     held.interact = false;
     return Ok();
 }
 
 CommandResult RunTouch(CommandContext& context, CommandArgs args) {
     std::string why;
-    engine::GameObject* target = Resolve(context, args[0], &why);
+    engine::GameObject* target = TargetOf(context, args[0], &why);
     if (!target) return Error(why);
     engine::Vector2 pixels;
     if (!TargetScreenPixel(context.session.GetWorld(), *target, pixels, &why)) return Error(why);

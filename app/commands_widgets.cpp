@@ -5,19 +5,12 @@
 #include "engine/ui/slider.h"
 #include "script_args.h"
 #include "session.h"
-#include "target.h"
 
 namespace app {
 
-namespace {
-engine::GameObject* Resolve(CommandContext& context, const std::string& word, std::string* why) {
-    return ResolveTarget(context.session.GetWorld(), Unquote(word), why);
-}
-}  // namespace
-
 CommandResult RunClick(CommandContext& context, CommandArgs args) {
     std::string why;
-    engine::GameObject* target = Resolve(context, args[0], &why);
+    engine::GameObject* target = TargetOf(context, args[0], &why);
     if (!target) return Error(why);
     engine::UITestDriver& fingers = context.session.Fingers();
     if (auto* button = target->GetComponent<engine::Button>()) {
@@ -35,15 +28,17 @@ CommandResult RunClick(CommandContext& context, CommandArgs args) {
 
 CommandResult RunHold(CommandContext& context, CommandArgs args) {
     std::string why;
-    engine::GameObject* target = Resolve(context, args[0], &why);
+    engine::GameObject* target = TargetOf(context, args[0], &why);
     if (!target) return Error(why);
     const std::optional<int64_t> frames = ParseRunSeconds(args[1], &why);
     if (!frames) return UsageError(context, why);
     auto* button = target->GetComponent<engine::Button>();
     if (!button) return Error(QuoteInput(args[0]) + " has no button");
     engine::UITestDriver& fingers = context.session.Fingers();
-    if (!fingers.Hold(*button))
+    if (!fingers.Hold(*button)) {
+        fingers.Release();  // a finger that landed on something else comes up at once
         return Fail("the press on " + QuoteInput(args[0]) + " did not reach the button");
+    }
     RunFrames(context.session, *frames);
     fingers.Release();
     return Ok();
@@ -51,7 +46,7 @@ CommandResult RunHold(CommandContext& context, CommandArgs args) {
 
 CommandResult RunSlider(CommandContext& context, CommandArgs args) {
     std::string why;
-    engine::GameObject* target = Resolve(context, args[0], &why);
+    engine::GameObject* target = TargetOf(context, args[0], &why);
     if (!target) return Error(why);
     const std::optional<double> value = ParseNumber(args[1], &why);
     if (!value) return UsageError(context, why);

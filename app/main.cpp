@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/storage/format.h"
 #include "options.h"
+#include "scene/catalogues.h"
 #include "script_file.h"
 #include "script_runner.h"
 #include "session.h"
@@ -94,6 +95,12 @@ int main(int argc, char** argv) {
             return kExitStartupError;
         }
         engine::WallClock::Override(clock);
+    }
+
+    // A damaged catalogue would ship wrong dishes or prices: refuse to start, headless or not.
+    if (!game::scene::LoadCatalogues(&error)) {
+        std::fprintf(stderr, "trattoria: the catalogue cannot be used: %s\n", error.c_str());
+        return kExitStartupError;
     }
 
     // A script that cannot be read stops the run before the game starts on the data directory.

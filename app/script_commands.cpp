@@ -1,6 +1,7 @@
 // The table of script commands: what each is called, what it takes, how --help and errors show
 // it, and the one function that runs it. A new subsystem adds snapshot fields and targets, not
 // rows here.
+#include <algorithm>
 #include <array>
 
 #include "command_handlers.h"

@@ -22,10 +22,19 @@ int StatusOf(CommandResult::Outcome outcome) {
     return ScriptRunner::kExitError;
 }
 
-std::string CountWanted(const Command& command) {
-    if (command.maxArgs == Command::kAnyCount) return "takes at least " + std::to_string(command.minArgs);
-    if (command.minArgs == command.maxArgs) return "takes " + std::to_string(command.minArgs);
-    return "takes " + std::to_string(command.minArgs) + " to " + std::to_string(command.maxArgs);
+// "advance takes 1 argument, not 2"
+std::string ArgumentCountError(const Command& command, int count) {
+    std::string wanted;
+    if (command.maxArgs == Command::kAnyCount) {
+        wanted = "at least " + std::to_string(command.minArgs);
+    } else if (command.minArgs == command.maxArgs) {
+        wanted = std::to_string(command.minArgs);
+    } else {
+        wanted = std::to_string(command.minArgs) + " to " + std::to_string(command.maxArgs);
+    }
+    const bool one = command.maxArgs == 1 || (command.maxArgs == Command::kAnyCount && command.minArgs == 1);
+    return std::string(command.name) + " takes " + wanted + (one ? " argument" : " arguments") + ", not " +
+           std::to_string(count);
 }
 }  // namespace
 
@@ -47,13 +56,10 @@ ScriptRunner::Result ScriptRunner::Run(std::string_view line) {
     }
     const int count = static_cast<int>(words.size()) - 1;
     context.command = command;
-    if (count < command->minArgs || (command->maxArgs != Command::kAnyCount && count > command->maxArgs)) {
-        const std::string wanted = CountWanted(*command);
-        return UsageError(context, std::string(command->name) + " " + wanted + " argument" +
-                                       (wanted.ends_with(" 1") ? "" : "s") + ", not " +
-                                       std::to_string(count));
-    }
-    const CommandResult result = command->handler(context, CommandArgs(words).subspan(1));
+    const bool counted =
+        count >= command->minArgs && (command->maxArgs == Command::kAnyCount || count <= command->maxArgs);
+    const CommandResult result = counted ? command->handler(context, CommandArgs(words).subspan(1))
+                                         : UsageError(context, ArgumentCountError(*command, count));
     context.command = nullptr;
     return result;
 }

@@ -53,6 +53,7 @@ std::vector<DeferredWrites::Source*>& Requested() {
 }
 // Set once anything was asked, so reads before that cost nothing.
 bool everUsed = false;
+bool writeAtOnce = false;
 
 // ---------------------------------------------------------------- [SECTION] Writer thread
 
@@ -149,6 +150,16 @@ void FrameEndHook(bool mustFinish) {
 // ---------------------------------------------------------------- [SECTION] Game thread
 
 void DeferredWrites::Request(Source& source) {
+    if (writeAtOnce) {
+        Withdraw(source);
+        const std::string path = source.DeferredPath();
+        if (AtomicWriteFile(path, source.TakeContents())) {
+            source.OnWritten();
+        } else {
+            source.OnWriteFailed();
+        }
+        return;
+    }
     if (!everUsed) {
         World::AddFrameEndHook(&FrameEndHook);
         everUsed = true;
@@ -170,10 +181,12 @@ void DeferredWrites::Withdraw(Source& source) {
 
 void DeferredWrites::Settle(bool wait) {
     if (!everUsed) return;
-    // Taken in the order asked; a source asking again from inside TakeContents waits a frame.
-    std::vector<Source*> taking;
-    taking.swap(Requested());
-    for (Source* source : taking) Enqueue(*source);
+    // Taken in the order asked; a source asking again from inside TakeContents waits a frame. The
+    // two lists trade buffers, so a frame that writes allocates nothing once both have grown.
+    static auto* taking = new std::vector<Source*>();
+    taking->swap(Requested());
+    for (Source* source : *taking) Enqueue(*source);
+    taking->clear();
     if (wait) WaitForWriter([](const Shared& state) { return state.waiting.empty() && !state.writing; });
     TellOutcomes();
 }
@@ -191,6 +204,11 @@ void DeferredWrites::FinishWritesTo(const std::string& path) {
         }
     }
     WaitForWriter([&path](const Shared& state) { return !PathBusy(state, path); });
+}
+
+void DeferredWrites::SetWriteAtOnce(bool atOnce) {
+    if (atOnce) Settle(true);
+    writeAtOnce = atOnce;
 }
 
 bool DeferredWrites::Idle() {

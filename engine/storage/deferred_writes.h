@@ -53,6 +53,10 @@ class DeferredWrites {
     static void FinishWritesTo(const std::string& path);
     // Writes asked, taken or being written.
     static bool Idle();
+
+    // Benchmarks only: every request writes at once on the game thread, as flushes did before
+    // they were coalesced, so one binary measures both.
+    static void SetWriteAtOnce(bool atOnce);
 };
 
 }  // namespace engine

@@ -184,7 +184,7 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-ReadResult ReadRegularFile(const std::string& path) {
+ReadResult ReadRegularFile(const std::string& path, size_t maxBytes) {
     // A write of this path asked earlier in the frame, or under way on the writer thread, lands first.
     DeferredWrites::FinishWritesTo(path);
     ReadResult result;
@@ -218,8 +218,8 @@ ReadResult ReadRegularFile(const std::string& path) {
         return fail(NotRegular(info.st_mode));
     }
     const std::string tooLarge =
-        "it is larger than the " + std::to_string(kMaxReadBytes >> 20) + " MB a save may hold";
-    if (static_cast<unsigned long long>(info.st_size) > kMaxReadBytes) {
+        "it is larger than the " + std::to_string(maxBytes >> 20) + " MB it may hold";
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
         ::close(fd);
         return fail(tooLarge);
     }
@@ -241,7 +241,7 @@ ReadResult ReadRegularFile(const std::string& path) {
             return fail(Reason(error));
         }
         // A file that grows while it is read (another program appending) is held to the same cap.
-        if (result.text.size() + static_cast<size_t>(got) > kMaxReadBytes) {
+        if (result.text.size() + static_cast<size_t>(got) > maxBytes) {
             ::close(fd);
             return fail(tooLarge);
         }

@@ -53,8 +53,9 @@ struct ReadResult {
     std::string reason;  // Failed: why, as a clause ("it is a FIFO, not a regular file")
     bool isDirectory = false;
 };
-// The whole of a regular file, without logging. Missing covers a missing folder on the way too.
-ReadResult ReadRegularFile(const std::string& path);
+// The whole of a regular file of at most `maxBytes`, without logging. Missing covers a missing
+// folder on the way too.
+ReadResult ReadRegularFile(const std::string& path, size_t maxBytes = kMaxReadBytes);
 
 // The whole file. nullopt when it is missing (no message) or cannot be read (an error naming it).
 std::optional<std::string> ReadTextFile(const std::string& path);

@@ -60,7 +60,7 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::Load() {
     if (path.empty()) return;
-    ReadResult read = ReadRegularFile(path);
+    ReadResult read = ReadRegularFile(path, kMaxFileBytes);
     if (read.status == ReadResult::Status::Missing) return;
 
     std::string problem = read.reason;

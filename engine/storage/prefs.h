@@ -15,7 +15,7 @@
 // Opening, and what is never lost:
 //   - a missing file is an empty store;
 //   - a file that cannot be read (no permission, a read error, a FIFO or device, larger than
-//     kMaxReadBytes) or cannot be read as such an object (truncated, garbled, not an object) logs
+//     kMaxFileBytes) or cannot be read as such an object (truncated, garbled, not an object) logs
 //     an error naming it and is moved aside to "prefs.json.bad" (replacing an older one) for a
 //     person to look at; play starts from defaults. When it cannot be moved, saving stops instead:
 //     every flush refuses, with the error and the save-failure notice, so the file is never
@@ -41,6 +41,10 @@ class PreferenceStore : private DeferredWrites::Source {
     enum class Kind : uint8_t { Int, Float, String };
     static constexpr std::string_view kFileName = "prefs.json";
     static constexpr std::string_view kDamagedSuffix = ".bad";
+    // The most the store reads. Above the other loaders' cap: it is the one file that grows with
+    // play (a key per box on the floor), and 200,000 keys take about 8 MB. Parsing it costs at
+    // most about 50 times its size in memory.
+    static constexpr size_t kMaxFileBytes = size_t{16} << 20;
 
     // A store kept in memory only: Flush has nothing to write to and succeeds.
     PreferenceStore() = default;

@@ -208,8 +208,7 @@ void DayNightCycle::OnClickEndDayButton() {
 
     const int endedDay = day;
     FadeCurtain(kOpaque, false, [this, endedDay] {
-        SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-        if (DayStatistics* statistics = scene ? scene->dayStatistics.Get() : nullptr) {
+        if (DayStatistics* statistics = FromScene(&SceneRegistry::dayStatistics)) {
             statistics->OpenStatictics(endedDay);
         }
         ChangeDay();
@@ -236,13 +235,15 @@ void DayNightCycle::ChangeDay() {
 void DayNightCycle::StartNewDay() {
     StartDay();
     FadeCurtain(kTransparent, true, nullptr);
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    UIComponents* ui = scene ? scene->uiComponents.Get() : nullptr;
-    if (NewDayEnergyUI* reward = ui ? ui->newDayEnergyUI.Get() : nullptr) reward->OpenUI(day);
+    if (NewDayEnergyUI* reward = FromScene(&SceneRegistry::uiComponents, &UIComponents::newDayEnergyUI)) {
+        reward->OpenUI(day);
+    }
 }
 
 void DayNightCycle::StartDay() {
-    dayPart = cycleTimer != 0.0f ? DayParts::Started : DayParts::NotStarted;
+    // A sign opened before this call (it runs 1 s after load) has started the day already: the day
+    // of an open restaurant is Started whichever came first.
+    dayPart = cycleTimer != 0.0f || restaurantOpen ? DayParts::Started : DayParts::NotStarted;
     // One tick only, whoever starts the day again.
     CancelScheduled(kProgress);
     const float period = std::fmax(checkInterval, kMinimumCheckInterval);
@@ -271,9 +272,7 @@ void DayNightCycle::FadeCurtain(float alpha, bool hideWhenDone, std::function<vo
 
 // ---------------------------------------------------------------- [SECTION] Hook points
 int DayNightCycle::TotalCustomerCount() const {
-    // Hook point: RestaurantManager.TotalCustomerCount() (seated and paying customers) is read here
-    // once customers exist; until then the restaurant is always empty at the end of the day.
-    return 0;
+    return totalCustomerCount ? totalCustomerCount() : 0;
 }
 
 }  // namespace game

@@ -20,8 +20,7 @@ void SimulationPlayerComponents::RegisterPlayerMode(engine::Component& owner, Pl
 
 namespace {
 PlayerMode* RegisteredPlayerMode() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    SimulationPlayerComponents* holder = scene ? scene->playerComponents.Get() : nullptr;
+    SimulationPlayerComponents* holder = FromScene(&SceneRegistry::playerComponents);
     return holder ? holder->Mode() : nullptr;
 }
 }  // namespace

@@ -1,6 +1,9 @@
 #include "frame/save_load.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -31,11 +34,18 @@ bool SaveLoad::ParseRecord(const std::string& text, Record& out) {
     const Json* position = parsed->Find("position");
     const Json* euler = parsed->Find("eulerAngles");
     const Json* index = parsed->Find("index");
-    if (!saveIndex || !saveIndex->IsNumber() || !index || !index->IsNumber() || !position || !euler)
-        return false;
+    if (!saveIndex || !index || !position || !euler) return false;
+    // Whole numbers within an int only: 3e9 or 2.5 read as 0 would take another record's identity.
+    constexpr int64_t kNotWhole = std::numeric_limits<int64_t>::min();
+    const int64_t savedIndex = saveIndex->AsInt64(kNotWhole);
+    const int64_t templateIndex = index->AsInt64(kNotWhole);
+    auto fitsInt = [](int64_t v) {
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    };
+    if (!fitsInt(savedIndex) || !fitsInt(templateIndex)) return false;
     Record r;
-    r.saveIndex = saveIndex->AsInt();
-    r.index = index->AsInt();
+    r.saveIndex = static_cast<int>(savedIndex);
+    r.index = static_cast<int>(templateIndex);
     if (!engine::ReadVector3(*position, r.position) || !engine::ReadVector3(*euler, r.eulerAngles))
         return false;
     out = r;
@@ -113,7 +123,23 @@ void SaveLoad::Save(engine::Vector3 position, engine::Vector3 eulerAngles, int i
                     SaveableObject& saveable) {
     WriteRecord({contentCount, position, eulerAngles, index});
     saveable.saveIndex = contentCount;
-    ++contentCount;
+    if (contentCount < std::numeric_limits<int>::max()) {
+        ++contentCount;
+    } else {
+        contentCount = LowestFreeIndex(ReadList());
+    }
+}
+
+int SaveLoad::LowestFreeIndex(const std::vector<std::string>& list) const {
+    std::unordered_set<int> held;
+    held.reserve(list.size());
+    for (const std::string& entry : list) {
+        Record r;
+        if (ParseRecord(entry, r)) held.insert(r.saveIndex);
+    }
+    int free = startingContentCount;
+    while (held.count(free) != 0) ++free;  // fewer records than ints: ends before overflowing
+    return free;
 }
 
 void SaveLoad::ReSave(engine::Vector3 position, engine::Vector3 eulerAngles, int index, int saveIndex) {
@@ -135,12 +161,14 @@ void SaveLoad::DeleteSave(int saveIndex) {
 
 void SaveLoad::LoadContentCount() {
     // A missing or unusable file holds no record, which leaves the scene's lower bound.
-    int next = startingContentCount;
-    for (const std::string& entry : ReadList()) {
+    const std::vector<std::string> list = ReadList();
+    int64_t next = startingContentCount;
+    for (const std::string& entry : list) {
         Record r;
-        if (ParseRecord(entry, r)) next = std::max(next, r.saveIndex + 1);
+        if (ParseRecord(entry, r)) next = std::max(next, int64_t{r.saveIndex} + 1);
     }
-    contentCount = next;
+    // One past the highest index held, unless that is past the last int: then the lowest free one.
+    contentCount = next <= std::numeric_limits<int>::max() ? static_cast<int>(next) : LowestFreeIndex(list);
 }
 
 void SaveLoad::InitializeContents(const std::vector<engine::Prefab>& objectList) {

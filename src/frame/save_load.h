@@ -12,7 +12,9 @@
 //
 // Choice of contentCount (the saveIndex the next new record receives): after a load it is one more
 // than the highest saveIndex in the file (at least startingContentCount); it only ever grows, so a
-// deletion never makes an index that is still held, or was held, come round again.
+// deletion never makes an index that is still held, or was held, come round again. Only when the
+// highest index held is the last int does it take the lowest index no record holds instead. A
+// record whose saveIndex or index is not a whole number within an int is no record.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +73,8 @@ class SaveLoad : public engine::Component, private engine::DeferredWrites::Sourc
     void WriteList(std::vector<std::string> list);
     void WriteRecord(const Record& record);
     std::string ListText() const;
+    // The lowest index from startingContentCount up that no record in `list` holds.
+    int LowestFreeIndex(const std::vector<std::string>& list) const;
 
     // engine::DeferredWrites::Source
     const std::string& DeferredPath() const override { return saveFilePath; }

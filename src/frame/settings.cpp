@@ -18,8 +18,7 @@ namespace {
 
 // ---------------------------------------------------------------- [SECTION] Collaborators
 MusicComponents* Music() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    return scene ? scene->musicComponents.Get() : nullptr;
+    return FromScene(&SceneRegistry::musicComponents);
 }
 
 // The ambient music source, or null in a scene without one.

@@ -13,17 +13,14 @@ void SimulationPlayer::OnCreate() {
     const engine::Transform& body = GetTransform();
     startingPosition = body.Position();
     startingEulerAngles = body.EulerAngles();
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (SimulationPlayerComponents* holder = scene ? scene->playerComponents.Get() : nullptr) {
+    if (SimulationPlayerComponents* holder = FromScene(&SceneRegistry::playerComponents)) {
         holder->RegisterPlayerMode(*this, *this);
     }
 }
 
 namespace {
 ClickableUIList* ClickableUIs() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    UIComponents* ui = scene ? scene->uiComponents.Get() : nullptr;
-    return ui ? ui->clickableUIList.Get() : nullptr;
+    return FromScene(&SceneRegistry::uiComponents, &UIComponents::clickableUIList);
 }
 }  // namespace
 
@@ -38,6 +35,12 @@ void SimulationPlayer::GivePlayerControlBack() {
     OpenControl();
     OpenRayControl();
     if (ClickableUIList* list = ClickableUIs()) list->OpenClickableUIs();
+}
+
+void SimulationPlayer::EnterState(States /*entered*/) {
+    // The station looked at is judged again under the new mode on the ray's next frame: a mode
+    // takes its outline off, free walking gives it back.
+    NullLookingObject();
 }
 
 void SimulationPlayer::StopControl() {

@@ -80,8 +80,8 @@ void DecorTable(const Builder& b, engine::Transform* parent, int spot, Vector3 c
     b.Block("Runner", t, {-h - 0.03f, top + 0.01f, -0.14f}, {h + 0.03f, top + 0.015f, 0.14f}, m.runnerRed);
     b.Block("Pedestal", t, {-0.06f, 0.0f, -0.06f}, {0.06f, top - 0.05f, 0.06f}, m.walnutDark);
     b.Block("Foot", t, {-0.3f, 0.0f, -0.3f}, {0.3f, 0.04f, 0.3f}, m.walnutDark);
-    b.Shape("Bottle", t, b.Mesh().cylinder, m.glassGreen, {0.12f, top + 0.13f, 0.0f}, {0.07f, 0.24f, 0.07f});
-    b.Shape("Candle", t, b.Mesh().cylinder, m.linen, {-0.12f, top + 0.06f, 0.05f}, {0.04f, 0.1f, 0.04f});
+    b.Shape("Bottle", t, b.Mesh().cylinder, m.glassGreen, {0.12f, top + 0.135f, 0.0f}, {0.07f, 0.24f, 0.07f});
+    b.Shape("Candle", t, b.Mesh().cylinder, m.linen, {-0.12f, top + 0.065f, 0.05f}, {0.04f, 0.1f, 0.04f});
     b.Shape("PlateA", t, b.Mesh().roundCylinder, m.plate, {0.0f, top + 0.02f, -0.28f},
             {0.26f, 0.015f, 0.26f});
     b.Shape("PlateB", t, b.Mesh().roundCylinder, m.plate, {0.0f, top + 0.02f, 0.28f}, {0.26f, 0.015f, 0.26f});
@@ -116,7 +116,7 @@ void CheckoutCounter(const Builder& b, RestaurantBuild& build, engine::Transform
     b.Block("Body", t, {lo.x, 0.0f, lo.z + 0.04f}, {hi.x, hi.y - kTop, hi.z}, m.walnut, Body::Obstacle);
     b.Block("Top", t, {lo.x - 0.05f, hi.y - kTop, lo.z - 0.06f}, {hi.x + 0.05f, hi.y, hi.z + 0.05f},
             m.walnutDark);
-    b.Block("Toe", t, {lo.x, 0.0f, lo.z + 0.02f}, {hi.x, kToe, lo.z + 0.06f}, m.walnutDark);
+    b.Block("Toe", t, {lo.x + 0.01f, 0.0f, lo.z + 0.02f}, {hi.x - 0.01f, kToe, lo.z + 0.06f}, m.walnutDark);
     b.Block("GreenPanel", t, {lo.x + 0.15f, 0.2f, lo.z + 0.02f}, {hi.x - 0.15f, hi.y - 0.2f, lo.z + 0.04f},
             m.bottleGreen);
     b.Shape("BrassRail", t, b.Mesh().cylinder, m.brass, {(lo.x + hi.x) * 0.5f, 0.16f, lo.z - 0.1f},
@@ -209,9 +209,12 @@ void Painting(const Builder& b, engine::Transform* parent, const std::string& na
     engine::Transform* t = &painting->GetTransform();
     constexpr float kW = 1.1f, kH = 0.8f;
     b.Block("Frame", t, {-kW * 0.5f, -kH * 0.5f, 0.0f}, {kW * 0.5f, kH * 0.5f, 0.04f}, m.walnutDark);
-    b.Block("Sky", t, {-kW * 0.42f, -kH * 0.05f, -0.005f}, {kW * 0.42f, kH * 0.4f, 0.0f}, m.paintingSky);
-    b.Block("Hills", t, {-kW * 0.42f, -kH * 0.4f, -0.006f}, {kW * 0.42f, kH * 0.02f, 0.0f}, m.paintingHill);
-    b.Block("Sun", t, {kW * 0.15f, kH * 0.12f, -0.008f}, {kW * 0.28f, kH * 0.28f, 0.0f}, m.paintingSun);
+    // Each layer stands a few millimetres proud of the one behind and a little narrower, so no two
+    // of their faces share a plane (1 mm flickers across the room).
+    b.Block("Sky", t, {-kW * 0.415f, -kH * 0.05f, -0.004f}, {kW * 0.415f, kH * 0.4f, 0.0f}, m.paintingSky);
+    b.Block("Hills", t, {-kW * 0.42f, -kH * 0.4f, -0.008f}, {kW * 0.42f, kH * 0.02f, -0.002f},
+            m.paintingHill);
+    b.Block("Sun", t, {kW * 0.15f, kH * 0.12f, -0.012f}, {kW * 0.28f, kH * 0.28f, -0.006f}, m.paintingSun);
 }
 
 void Plant(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 foot) {

@@ -17,6 +17,7 @@
 #include "frame/registries.h"
 #include "frame/settings.h"
 #include "kitchen/plate_pools.h"
+#include "menu/food_list.h"
 #include "player/camera_layer_toggle.h"
 #include "player/clickable_ui_list.h"
 #include "player/clickable_uis.h"
@@ -88,6 +89,7 @@ void BuildFoodHolder(RestaurantBuild& build, FoodComponents& holder) {
     holder.menuComponents = Holder<MenuComponents>("MenuComponents", &holder.GetTransform());
     holder.foodRecipePool = build.foodRecipePool;
     holder.foodIngredientImagePool = build.foodIngredientImagePool;
+    holder.foodList = build.foodList;
 }
 
 // ---------------------------------------------------------------- [SECTION] Managers
@@ -145,6 +147,7 @@ void BuildManagers(RestaurantBuild& build) {
     engine::GameObject* registryObject = Builder::Group("SimulationSceneComponents", nullptr);
     engine::Transform* r = &registryObject->GetTransform();
     SimulationSceneComponents* registry = registryObject->AddComponent<SimulationSceneComponents>();
+    build.registry = registry;
     auto* player = Holder<SimulationPlayerComponents>("SimulationPlayerComponents", r);
     auto* ui = Holder<UIComponents>("UIComponents", r);
     auto* kitchen = Holder<KitchenComponents>("KitchenComponents", r);

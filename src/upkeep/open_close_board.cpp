@@ -17,13 +17,11 @@ void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 DayNightCycle* Cycle() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    return scene ? scene->dayNightCycle.Get() : nullptr;
+    return FromScene(&SceneRegistry::dayNightCycle);
 }
 
 bool FloorIsClean() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    DirtSpawner* spawner = scene ? scene->dirtSpawner.Get() : nullptr;
+    DirtSpawner* spawner = FromScene(&SceneRegistry::dirtSpawner);
     return !spawner || spawner->SceneIsClean();
 }
 
@@ -74,8 +72,7 @@ void OpenCloseBoard::Interact() {
 
 void OpenCloseBoard::Open() {
     if (!FloorIsClean()) {
-        SimulationGameComponents* game = SimulationGameComponents::Instance();
-        if (NotificationManager* banner = game ? game->notificationManager.Get() : nullptr) {
+        if (NotificationManager* banner = FromGame(&GameRegistry::notificationManager)) {
             banner->OpenNotification(kCleanFirstWarning, kCleanFirstSeconds,
                                      NotificationManager::WarningColor::Green);
         }

@@ -17,6 +17,7 @@
 #include "player/clickable_ui_list.h"
 #include "player/movement_controller.h"
 #include "player/simulation_player.h"
+#include "services/game_sounds.h"
 #include "services/test_env.h"
 
 using namespace engine;
@@ -55,6 +56,7 @@ struct SettingsFixture {
         GameObject* musicObject = CreateObject("Music");
         auto* musicComponents = musicObject->AddComponent<MusicComponents>();
         ambient = musicObject->AddComponent<AudioSource>();
+        game::RegisterGameSounds();
         ambient->clip = Synth::Clip("ambience");
         ambient->loop = true;
         ambient->volume = kSceneAmbientVolume;

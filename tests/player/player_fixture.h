@@ -1,10 +1,17 @@
-// A small restaurant corner for the player's tests: the registries, a floor, the player's body with
-// its camera, movement controller, look ray and interact controller, the on-screen controls (the
-// joystick panel on the left half, the look panel on the right half, the interact button bottom
-// right) and spy stations that log every frame operation they receive.
+// The player's fixtures.
 //
-// Layers: the floor is 0 (the ground), the body 8, stations 15 (the interactable layer).
-// The screen is 1280x720, so the screen canvas is the 1920x1080 reference.
+// PlayerTest: a flat floor and the player's movement and look mechanics on their own (the joystick
+// panel on the left half, the look panel on the right half, the interact button bottom right), for
+// the tests of the joystick, the movement controller and the look, which measure distances and
+// angles on an empty floor.
+//
+// PlayerInTheRestaurant: the player as the scene builds it (restaurant_test::RestaurantTest), with
+// spy stations put in front of it, for the look ray, the station protocol, the interact button and
+// direct touches.
+//
+// SpyStation logs every frame operation it receives. Layers: the floor is 0 (the ground), the body
+// 8, stations 15 (the interactable layer). The screen is 1280x720, so the screen canvas is the
+// 1920x1080 reference.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,6 +47,7 @@
 #include "player/simulation_player_controller.h"
 #include "player/simulation_rotation.h"
 #include "player/target_look_control.h"
+#include "scene/restaurant_fixture.h"
 #include "storage/temp_dir.h"
 
 namespace player_test {
@@ -268,6 +276,45 @@ class PlayerTest : public ::testing::Test {
     std::vector<std::string> log;  // spy stations' operations, in order
     std::vector<Vector2> outputs;  // every joystick output, in order
     Subscription joystickSubscription;
+};
+
+// The player in the restaurant the scene builds, standing where the scene puts it.
+class PlayerInTheRestaurant : public restaurant_test::RestaurantTest {
+  protected:
+    void SetUp() override {
+        RestaurantTest::SetUp();
+        Launch();
+        input = playerComponents->player->GetComponent<MoveInput>();
+        camera = eye->GetComponent<Camera>();
+        interactButton = uiComponents->interactButton.Get();
+        ASSERT_TRUE(input && camera && interactButton) << "the scene's player and its interact button";
+    }
+
+    // A 1 m station box on the interactable layer at `position`, its outline off.
+    SpyStation* Station(const std::string& label, Vector3 position) {
+        CreationBatch batch;
+        GameObject* object = CreateObject("Station" + label);
+        object->SetLayer(kStationLayer);
+        object->GetTransform().SetPosition(position);
+        object->AddComponent<BoxCollider>()->size = {1, 1, 1};
+        object->AddComponent<Outline>()->SetEnabled(false);
+        auto* station = object->AddComponent<SpyStation>();
+        station->log = &log;
+        station->label = label;
+        station->actionSprite = Sprite("bell");
+        return station;
+    }
+    Vector3 Eye() const { return eye->GetTransform().Position(); }
+    // The window pixel where a world point appears.
+    Vector2 PixelsOf(Vector3 point) const {
+        const Vector3 p = camera->WorldToScreenPoint(point);
+        return {p.x, p.y};
+    }
+
+    MoveInput* input = nullptr;
+    Camera* camera = nullptr;
+    InteractButton* interactButton = nullptr;
+    std::vector<std::string> log;  // spy stations' operations, in order
 };
 
 }  // namespace player_test

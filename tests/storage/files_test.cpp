@@ -84,7 +84,7 @@ TEST(ReadRegularFile, RefusesWhatIsNotARegularFileOrTooLargeWithoutBlocking) {
     };
     const Case cases[] = {{fifo, "it is a FIFO, not a regular file"},
                           {zero, "it is a character device, not a regular file"},
-                          {large, "larger than the 4 MB"},
+                          {large, "larger than the 4 MB it may hold"},
                           {dir.path, "it is a directory"},
                           {atCap, ""}};
     for (const Case& c : cases) {
