@@ -21,6 +21,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_graph.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/synth.h"
 #include "frame/boot_game.h"
 #include "frame/notification_manager.h"
@@ -228,7 +229,14 @@ void BuildGameWide() {
 void DescribeBootScene(engine::SceneBuildSteps& steps) {
     steps.Add("loading screen", [] { BuildLoadingScreen(); });
     steps.Add("game-wide managers", [] { BuildGameWide(); });
-    steps.Add("sounds", [] { engine::Synth::Prewarm(); });
+    steps.Add("sounds", [] {
+        // Heard runs get every clip ready on a worker while the bar fills; a run with no sound
+        // output (headless) builds the few clips it uses when it first uses them, the same samples.
+        engine::AudioSystem& audio = engine::AudioSystem::Of(engine::World::Current());
+        if (audio.Device().GetBackend() != engine::AudioDevice::Backend::Silent) {
+            engine::Synth::PrewarmInBackground();
+        }
+    });
 }
 
 engine::GameObject* FindKept(std::string_view path) {
