@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -44,10 +45,9 @@ constexpr int kMinWindowDepthBits = 16;
 
 // ---------------------------------------------------------------- [SECTION] State
 struct FogUniforms {
-    int cameraPosition = -1, mode = -1, params = -1, color = -1;
+    int cameraPosition = -1, params = -1, color = -1;
     void Find(const GlProgram& p) {
         cameraPosition = p.Uniform("uCameraPosition");
-        mode = p.Uniform("uFogMode");
         params = p.Uniform("uFogParams");
         color = p.Uniform("uFogColor");
     }
@@ -115,6 +115,10 @@ struct Renderer::Impl {
     Color sunColor = Color::Black();
 
     bool Start();
+    // The fogged programs (meshes, particles) are built for one fog mode (0 none, 1 linear,
+    // 2 exponential, 3 exponential squared) and built again when the scene's mode changes.
+    int fogMode = -1;
+    bool BuildFoggedPrograms(int mode);
     void Release();
     void Upload(unsigned int buffer, size_t& capacity, const void* data, size_t bytes);
     void SetFog(const FogUniforms& u) const;
@@ -201,20 +205,44 @@ Renderer::~Renderer() {
     impl->Release();
 }
 
+namespace {
+int SceneFogMode() {
+    return RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) + 1 : 0;
+}
+}  // namespace
+
+bool Renderer::Impl::BuildFoggedPrograms(int mode) {
+    using namespace render_backend;
+    const std::string prelude = "#define FOG_MODE " + std::to_string(mode) + "\n" + kFogFunction;
+    fogMode = mode;
+    // Each program keeps its last build when a new one fails, with the uniforms found for it.
+    const bool mesh = meshProgram.Build("mesh", kMeshVertex, kMeshFragment, prelude.c_str());
+    if (mesh) {
+        meshU.viewProjection = meshProgram.Uniform("uViewProjection");
+        meshU.sunTowards = meshProgram.Uniform("uSunTowards");
+        meshU.sunColor = meshProgram.Uniform("uSunColor");
+        meshU.ambient = meshProgram.Uniform("uAmbient");
+        meshU.fog.Find(meshProgram);
+    }
+    const bool particles =
+        particleProgram.Build("particle", kParticleVertex, kParticleFragment, prelude.c_str());
+    if (particles) {
+        particleU.viewProjection = particleProgram.Uniform("uViewProjection");
+        particleU.cameraRight = particleProgram.Uniform("uCameraRight");
+        particleU.cameraUp = particleProgram.Uniform("uCameraUp");
+        particleU.fog.Find(particleProgram);
+    }
+    return mesh && particles;
+}
+
 bool Renderer::Impl::Start() {
     using namespace render_backend;
-    if (!meshProgram.Build("mesh", kMeshVertex, kMeshFragment, kFogFunction) ||
+    if (!BuildFoggedPrograms(SceneFogMode()) ||
         !maskProgram.Build("outline mask", kMeshVertex, kMaskFragment) ||
         !skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
-        !outlineProgram.Build("outline", kFullScreenVertex, kOutlineFragment) ||
-        !particleProgram.Build("particle", kParticleVertex, kParticleFragment, kFogFunction)) {
+        !outlineProgram.Build("outline", kFullScreenVertex, kOutlineFragment)) {
         return false;
     }
-    meshU.viewProjection = meshProgram.Uniform("uViewProjection");
-    meshU.sunTowards = meshProgram.Uniform("uSunTowards");
-    meshU.sunColor = meshProgram.Uniform("uSunColor");
-    meshU.ambient = meshProgram.Uniform("uAmbient");
-    meshU.fog.Find(meshProgram);
     maskU.viewProjection = maskProgram.Uniform("uViewProjection");
     skyU.inverseViewProjection = skyProgram.Uniform("uInverseViewProjection");
     skyU.cameraPosition = skyProgram.Uniform("uCameraPosition");
@@ -228,10 +256,6 @@ bool Renderer::Impl::Start() {
     outlineU.mask = outlineProgram.Uniform("uMask");
     outlineU.radius = outlineProgram.Uniform("uRadius");
     outlineU.radius2 = outlineProgram.Uniform("uRadius2");
-    particleU.viewProjection = particleProgram.Uniform("uViewProjection");
-    particleU.cameraRight = particleProgram.Uniform("uCameraRight");
-    particleU.cameraUp = particleProgram.Uniform("uCameraUp");
-    particleU.fog.Find(particleProgram);
 
     drawIntoWindow = WindowFramebufferHasDepth();
     glGenBuffers(1, &instanceBuffer);
@@ -283,8 +307,6 @@ void Renderer::Impl::Upload(unsigned int buffer, size_t& capacity, const void* d
 
 void Renderer::Impl::SetFog(const FogUniforms& u) const {
     VectorUniform(u.cameraPosition, view.position);
-    const int mode = RenderSettings::fog ? static_cast<int>(RenderSettings::fogMode) + 1 : 0;
-    glUniform1i(u.mode, mode);
     glUniform3f(u.params, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                 RenderSettings::fogDensity);
     ColorUniform(u.color, RenderSettings::fogColor);
@@ -513,6 +535,9 @@ void Renderer::Impl::DrawPasses(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     RenderRegistry& registry = RenderRegistry::Of(world);
+    // A program that fails to build keeps the last mode's (logged once): a frame with the old fog
+    // beats no frame.
+    if (const int mode = SceneFogMode(); mode != fogMode) BuildFoggedPrograms(mode);
     if (camera) {
         view = RenderView::FromCamera(*camera);
         const Light* sun = RenderSettings::ActiveSun(world);

@@ -54,18 +54,27 @@ void main() {
 }
 )";
 
+// FOG_MODE is defined in front of it: 0 none, 1 linear, 2 exponential, 3 exponential squared. A
+// software rasteriser runs every side of a branch for every pixel, uniform or not, so the mode is
+// chosen when the program is built rather than per pixel.
 const char* const kFogFunction = R"(
 uniform vec3 uCameraPosition;
-uniform int uFogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogParams;  // start, end (metres), density (per metre)
 uniform vec3 uFogColor;
 
 float FogVisibility(vec3 world) {
+#if FOG_MODE == 1
     float d = distance(world, uCameraPosition);
-    if (uFogMode == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-    if (uFogMode == 2) return exp(-uFogParams.z * d);
-    if (uFogMode == 3) { float k = uFogParams.z * d; return exp(-k * k); }
+    return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 2
+    float d = distance(world, uCameraPosition);
+    return exp(-uFogParams.z * d);
+#elif FOG_MODE == 3
+    float k = uFogParams.z * distance(world, uCameraPosition);
+    return exp(-k * k);
+#else
     return 1.0;
+#endif
 }
 )";
 
