@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "customers/customer_spawner.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/device/desktop_services.h"
@@ -50,6 +51,8 @@ bool Session::Start(std::string* error) {
     } else {
         engine::TestServices::Install();
     }
+    // Scripted play may spawn a customer at once (the key C); a player never can.
+    game::CustomerSpawner::testShortcuts = !options.script.empty();
     world = std::make_unique<engine::World>();
     world->AddSystem(std::make_unique<FlushPreferencesOnPause>());
     if (window) {

@@ -272,9 +272,7 @@ void DayNightCycle::FadeCurtain(float alpha, bool hideWhenDone, std::function<vo
 
 // ---------------------------------------------------------------- [SECTION] Hook points
 int DayNightCycle::TotalCustomerCount() const {
-    // Hook point: RestaurantManager.TotalCustomerCount() (seated and paying customers) is read here
-    // once customers exist; until then the restaurant is always empty at the end of the day.
-    return 0;
+    return totalCustomerCount ? totalCustomerCount() : 0;
 }
 
 }  // namespace game

@@ -100,6 +100,9 @@ class DayNightCycle : public engine::Component {
     engine::Ref<engine::Label> dayText;           // "DAY : " and the number
     engine::Ref<engine::Label> timeText;          // the clock, "01:30 PM"
     engine::Ref<engine::GameObject> endDayHand;   // points at the end button on day 1
+    // Customers still inside (seated or queuing to pay): the dining room's count, wired by the scene
+    // so that the day does not depend on the customers' subsystem. None wired: nobody is inside.
+    std::function<int()> totalCustomerCount;
 
     static inline DayEvent dayEnded;
     static inline DayEvent dayStarted;

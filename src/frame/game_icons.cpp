@@ -1,5 +1,7 @@
 #include "frame/game_icons.h"
 
+#include "menu/food_icons.h"
+
 namespace game {
 
 void RegisterGameIcons() {
@@ -7,6 +9,7 @@ void RegisterGameIcons() {
         icons::RegisterKitchenIcons();
         icons::RegisterInterfaceIcons();
         icons::RegisterPeopleAndPlaceIcons();
+        RegisterFoodIcons();
         return true;
     }();
     (void)registered;

@@ -5,6 +5,7 @@
 
 #include "engine/storage/files.h"
 #include "menu/menu_catalogue.h"
+#include "scene/game_icons.h"
 
 namespace game::scene {
 
@@ -29,6 +30,8 @@ std::string CatalogueDirectory() {
 
 bool LoadCatalogues(std::string* error) {
     if (Menu()) return true;
+    // Dishes name their pictures by icon: the game's icons must be known before they are checked.
+    RegisterGameIcons();
     Menu() = MenuCatalogue::Load(CatalogueDirectory(), error);
     return Menu() != nullptr;
 }

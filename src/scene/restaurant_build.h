@@ -5,7 +5,7 @@
 //
 // Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell,
 // entrance, dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools,
-// menu, managers.
+// menu, managers, tables, customers.
 #pragma once
 
 #include <vector>
@@ -39,6 +39,8 @@ class MovementController;
 class NewDayEnergyUI;
 class OpenCloseBoard;
 class Pools;
+class RestaurantManager;
+class SimulationSceneComponents;
 class RestaurantDoor;
 class Settings;
 class SimulationMovement;
@@ -118,6 +120,10 @@ struct RestaurantBuild {
 
     // ---- the menu (restaurant_menu.cpp)
     Ref<FoodList> foodList;
+
+    // ---- the registry (managers) and the dining room's seating (tables, then customers)
+    Ref<SimulationSceneComponents> registry;
+    Ref<RestaurantManager> restaurantManager;
 };
 
 // The steps (restaurant_*.cpp).
@@ -136,5 +142,7 @@ void BuildPanels(RestaurantBuild& build);
 void BuildPools(RestaurantBuild& build);
 void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
+void BuildTables(RestaurantBuild& build);
+void BuildCustomers(RestaurantBuild& build);
 
 }  // namespace game::scene

@@ -147,6 +147,7 @@ void BuildManagers(RestaurantBuild& build) {
     engine::GameObject* registryObject = Builder::Group("SimulationSceneComponents", nullptr);
     engine::Transform* r = &registryObject->GetTransform();
     SimulationSceneComponents* registry = registryObject->AddComponent<SimulationSceneComponents>();
+    build.registry = registry;
     auto* player = Holder<SimulationPlayerComponents>("SimulationPlayerComponents", r);
     auto* ui = Holder<UIComponents>("UIComponents", r);
     auto* kitchen = Holder<KitchenComponents>("KitchenComponents", r);

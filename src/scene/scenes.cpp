@@ -39,6 +39,8 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"pools", scene::BuildPools},
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"tables", scene::BuildTables},
+        {"customers", scene::BuildCustomers},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });

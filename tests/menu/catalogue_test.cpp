@@ -15,6 +15,7 @@
 #include "engine/storage/json.h"
 #include "frame/catalogue.h"
 #include "menu/menu_catalogue.h"
+#include "scene/game_icons.h"
 #include "storage/temp_dir.h"
 
 using game::Food;
@@ -22,6 +23,14 @@ using game::MenuCatalogue;
 using Kind = game::FoodIngredients::IngredientsList;
 
 namespace {
+
+// Dishes name their pictures by icon: the game's icons are known before any catalogue is read.
+class GameIcons : public ::testing::Environment {
+  public:
+    void SetUp() override { game::RegisterGameIcons(); }
+};
+[[maybe_unused]] ::testing::Environment* const kGameIcons =
+    ::testing::AddGlobalTestEnvironment(new GameIcons);
 
 const std::string kShipped = std::string(TRATTORIA_ASSETS_DIR) + "/data";
 
@@ -178,6 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"UnknownSection", MenuCatalogue::kMenuFile,
                    [](engine::Json& j) { j["desserts"] = engine::Json::Array(); },
                    "unknown section \"desserts\""},
+        DamageCase{"FractionalCount", MenuCatalogue::kSuppliesFile,
+                   [](engine::Json& j) { Entry(j, "items", 0)["itemCount"] = 2.5; },
+                   "items[0] \"Spaghetti\": must be a whole number in \"itemCount\""},
+        DamageCase{"EntryThatIsNoObject", MenuCatalogue::kMenuFile,
+                   [](engine::Json& j) { j["recipePacks"].Push("SteakDeluxe"); },
+                   "recipePacks[7]: must be an object of fields"},
         DamageCase{"OtherFormat", MenuCatalogue::kSuppliesFile, [](engine::Json& j) { j["format"] = 2; },
                    "\"format\" must be 1"}),
     [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
