@@ -1,6 +1,6 @@
 #include "frame/game_icons.h"
 
-#include "menu/food_icons.h"
+#include "frame/food_icons.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/storage/format.h"
 #include "engine/ui/icons.h"
 #include "frame/catalogue.h"
+#include "frame/food_icons.h"
 #include "frame/game_icons.h"
-#include "menu/food_icons.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "frame/catalogue.h"
+#include "frame/game_icons.h"
 #include "menu/menu_catalogue.h"
-#include "scene/game_icons.h"
 #include "storage/temp_dir.h"
 
 using game::Food;

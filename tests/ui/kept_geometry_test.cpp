@@ -29,21 +29,27 @@ class KeptGeometry : public render_test::RenderTest {
   protected:
     void BuildScreens() {
         RectTransform* top = MakeCanvas("TopBar");
-        fill = MakeRect(top, "Fill", {480.0f, 540.0f}, {600.0f, 200.0f})->GetGameObject().AddComponent<Image>();
+        fill =
+            MakeRect(top, "Fill", {480.0f, 540.0f}, {600.0f, 200.0f})->GetGameObject().AddComponent<Image>();
         fill->color = kRed;
-        label = MakeRect(top, "Money", {1440.0f, 540.0f}, {600.0f, 200.0f})->GetGameObject().AddComponent<Label>();
+        label = MakeRect(top, "Money", {1440.0f, 540.0f}, {600.0f, 200.0f})
+                    ->GetGameObject()
+                    .AddComponent<Label>();
         label->text = "$400";
         label->fontSize = 120.0f;
         RectTransform* controls = MakeCanvas("Controls");
-        MakeRect(controls, "Button", {960.0f, 150.0f}, {200.0f, 200.0f})->GetGameObject().AddComponent<Image>()->color =
-            Color::Bytes(40, 200, 60);
+        MakeRect(controls, "Button", {960.0f, 150.0f}, {200.0f, 200.0f})
+            ->GetGameObject()
+            .AddComponent<Image>()
+            ->color = Color::Bytes(40, 200, 60);
     }
     static RectTransform* MakeCanvas(const std::string& name) {
         RectTransform* rect = ui::CreateUIObject(name);
         rect->GetGameObject().AddComponent<Canvas>();
         return rect;
     }
-    static RectTransform* MakeRect(RectTransform* parent, const std::string& name, Vector2 center, Vector2 size) {
+    static RectTransform* MakeRect(RectTransform* parent, const std::string& name, Vector2 center,
+                                   Vector2 size) {
         RectTransform* rect = ui::CreateUIObject(name, parent);
         rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
         rect->anchoredPosition = center;
@@ -104,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Change{"LabelText", [](Image&, Label& l) { l.text = "$401"; },
                [](const Frame& before, const Frame& after) {
-                   EXPECT_NE(LabelInk(after), LabelInk(before))
-                       << "one digit more or less shows";
+                   EXPECT_NE(LabelInk(after), LabelInk(before)) << "one digit more or less shows";
                }},
         Change{"FillAmount", [](Image& i, Label&) { i.fillAmount = 0.5f; },
                [](const Frame&, const Frame& after) {
@@ -113,9 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(after.At(150, 360), (Rgb{220, 30, 30})) << "the left half stays";
                }},
         Change{"Colour", [](Image& i, Label&) { i.color = Color::Bytes(30, 60, 220); },
-               [](const Frame&, const Frame& after) { EXPECT_EQ(after.At(320, 360), (Rgb{30, 60, 220})); }},
+               [](const Frame&, const Frame& after) {
+                   EXPECT_EQ(after.At(320, 360), (Rgb{30, 60, 220}));
+               }},
         Change{"Layout",
-               [](Image& i, Label&) { i.GetComponent<RectTransform>()->anchoredPosition = {480.0f, 900.0f}; },
+               [](Image& i, Label&) {
+                   i.GetComponent<RectTransform>()->anchoredPosition = {480.0f, 900.0f};
+               },
                [](const Frame&, const Frame& after) {
                    EXPECT_EQ(after.At(320, 360), (Rgb{0, 0, 0})) << "the fill left its old place";
                    EXPECT_EQ(after.At(320, 120), (Rgb{220, 30, 30})) << "and shows at the new one";
