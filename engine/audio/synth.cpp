@@ -1,10 +1,9 @@
 #include "engine/audio/synth.h"
 
-#include <array>
 #include <map>
 #include <string>
 
-#include "engine/audio/synth_clips.h"
+#include "engine/audio/synth_dsp.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -12,36 +11,18 @@ namespace engine {
 namespace {
 
 struct Recipe {
-    std::string_view name;
-    std::vector<float> (*build)(synth::Noise&);
+    std::string name;
+    Synth::Builder build;
     bool loop;
 };
 
-constexpr std::array kRecipes = {
-    Recipe{"cash", synth::MakeCash, false},
-    Recipe{"coin", synth::MakeCoin, false},
-    Recipe{"furniturePlaced", synth::MakeFurniturePlaced, false},
-    Recipe{"newFoodToPlate", synth::MakeNewFoodToPlate, false},
-    Recipe{"newPlateToTray", synth::MakeNewPlateToTray, false},
-    Recipe{"uiClick", synth::MakeUiClick, false},
-    Recipe{"bell", synth::MakeBell, false},
-    Recipe{"doorBell", synth::MakeDoorBell, false},
-    Recipe{"chime", synth::MakeChime, false},
-    Recipe{"chatter", synth::MakeChatter, true},
-    Recipe{"ambience", synth::MakeAmbience, true},
-    Recipe{"sizzle", synth::MakeSizzle, true},
-    Recipe{"boil", synth::MakeBoil, true},
-    Recipe{"water", synth::MakeWater, true},
-};
-
-constexpr auto kNames = [] {
-    std::array<std::string_view, kRecipes.size()> names{};
-    for (size_t i = 0; i < kRecipes.size(); ++i) names[i] = kRecipes[i].name;
-    return names;
-}();
+std::vector<Recipe>& Recipes() {
+    static std::vector<Recipe> recipes;
+    return recipes;
+}
 
 const Recipe* Find(std::string_view name) {
-    for (const Recipe& r : kRecipes) {
+    for (const Recipe& r : Recipes()) {
         if (r.name == name) return &r;
     }
     return nullptr;
@@ -53,6 +34,19 @@ std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
 }
 
 }  // namespace
+
+void Synth::Register(std::string_view name, Builder build, bool loop) {
+    if (!build) return;
+    for (Recipe& r : Recipes()) {
+        if (r.name == name) {
+            r.build = build;
+            r.loop = loop;
+            if (auto it = Cache().find(name); it != Cache().end()) Cache().erase(it);
+            return;
+        }
+    }
+    Recipes().push_back({std::string(name), build, loop});
+}
 
 AudioClipPtr Synth::Make(std::string_view name) {
     const Recipe* recipe = Find(name);
@@ -81,12 +75,14 @@ bool Synth::IsLoop(std::string_view name) {
     return recipe && recipe->loop;
 }
 
-std::span<const std::string_view> Synth::Names() {
-    return kNames;
+std::vector<std::string_view> Synth::Names() {
+    std::vector<std::string_view> names;
+    for (const Recipe& r : Recipes()) names.push_back(r.name);
+    return names;
 }
 
 void Synth::Prewarm() {
-    for (std::string_view name : kNames) Clip(name);
+    for (const Recipe& r : Recipes()) Clip(r.name);
 }
 
 void Synth::ClearCache() {

@@ -12,6 +12,15 @@ World* gCurrent = nullptr;
 constexpr double kCallTolerance = 1e-4;    // seconds; see the routine waits
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long frame may not starve the next ones
 
+std::vector<World::FrameEndHook>& FrameEndHooks() {
+    static std::vector<World::FrameEndHook> hooks;
+    return hooks;
+}
+
+void RunFrameEndHooks(bool mustFinish) {
+    for (World::FrameEndHook hook : FrameEndHooks()) hook(mustFinish);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- construction
@@ -30,6 +39,8 @@ World::World() {
     startScratch.reserve(1024);
     calls.reserve(256);
     destroyQueue.reserve(256);
+    movedJournal.reserve(1024);
+    drainStack.reserve(256);
 }
 
 World::~World() {
@@ -388,6 +399,9 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     if (object.transform.parent) {
+        // Watches still below (a watcher that outlives its component) stop counting for the parent.
+        if (object.transform.watchedBelow > 0)
+            object.transform.AddToAncestors(-static_cast<int>(object.transform.watchedBelow));
         auto& siblings = object.transform.parent->children;
         auto it = std::find(siblings.begin(), siblings.end(), &object.transform);
         if (it != siblings.end()) siblings.erase(it);
@@ -676,6 +690,7 @@ void World::SendAppPause(bool paused) {
         if (Component* c = ref.Get()) c->OnAppPause(paused);
     }
     for (System* s : orderedSystems) s->OnAppPause(paused);
+    RunFrameEndHooks(true);
 }
 
 void World::SendAppQuit() {
@@ -683,6 +698,12 @@ void World::SendAppQuit() {
         if (Component* c = ref.Get()) c->OnAppQuit();
     }
     for (System* s : orderedSystems) s->OnAppQuit();
+    RunFrameEndHooks(true);
+}
+
+void World::AddFrameEndHook(FrameEndHook hook) {
+    std::vector<FrameEndHook>& hooks = FrameEndHooks();
+    if (hook && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 // ---------------------------------------------------------------- systems
@@ -768,6 +789,9 @@ void World::Step(float unscaledDeltaTime) {
 
     // 12. destruction
     ProcessDestroyQueue();
+
+    // 13. services below the world finish the frame's requests (storage writes once here)
+    RunFrameEndHooks(false);
 }
 
 // ---------------------------------------------------------------- free functions

@@ -29,6 +29,9 @@ constexpr float kDetailMaxErrorCells = 1.0f;  // detail mesh height error, in ce
 constexpr int kMaxQueryNodes = 2048;          // path search budget per query
 constexpr int kMaxAgents = 128;               // the crowd's capacity: a full restaurant is a few dozen
 constexpr float kMaxAgentRadius = 1.0f;       // metres
+constexpr unsigned char kAvoidanceDirections = 5;
+constexpr unsigned char kAvoidanceRings = 2;
+constexpr unsigned char kAvoidanceRefinements = 2;
 // Polygon flags and areas: every polygon needs a non-zero flag or no query filter lets it through.
 constexpr unsigned short kWalkFlag = 1;
 constexpr unsigned char kGroundArea = 0;
@@ -186,14 +189,16 @@ bool NavigationSystem::Impl::Bake(const detail::NavGeometry& g, const NavBakeSet
         Log::Error("Navigation bake: could not start the path search");
         return false;
     }
-    // Avoidance: adaptive sampling of candidate velocities, 7 directions x 2 rings refined 3 times.
-    // A third ring costs 40 % more per step and did not widen the gap between crossing agents.
+    // Avoidance: adaptive sampling of candidate velocities, 5 directions x 2 rings refined twice
+    // (22 samples an agent a step). It dominates a step with a dining room full of customers: 7
+    // directions refined 3 times (45 samples) cost twice as much and kept crossing agents no
+    // further apart at walking speed; a third ring costs 40 % more again.
     dtObstacleAvoidanceParams avoidance;
     std::memcpy(&avoidance, c->getObstacleAvoidanceParams(0), sizeof(avoidance));
     avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 7;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
+    avoidance.adaptiveDivs = kAvoidanceDirections;
+    avoidance.adaptiveRings = kAvoidanceRings;
+    avoidance.adaptiveDepth = kAvoidanceRefinements;
     c->setObstacleAvoidanceParams(0, &avoidance);
     c->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
     filter.reset(new dtQueryFilter());

@@ -8,6 +8,10 @@
 
 namespace engine {
 namespace {
+// The window's framebuffer: 24-bit depth packed with 8 bits of stencil, the pairing drivers keep.
+constexpr int kDepthBits = 24;
+constexpr int kStencilBits = 8;
+
 SDL_Window* Sdl(void* w) {
     return static_cast<SDL_Window*>(w);
 }
@@ -31,6 +35,7 @@ constexpr ScancodeKey kKeys[] = {
     {SDL_SCANCODE_T, Key::T},
     {SDL_SCANCODE_P, Key::P},
     {SDL_SCANCODE_M, Key::M},
+    {SDL_SCANCODE_C, Key::C},
     {SDL_SCANCODE_UP, Key::Up},
     {SDL_SCANCODE_DOWN, Key::Down},
     {SDL_SCANCODE_LEFT, Key::Left},
@@ -90,9 +95,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The renderer draws into its own depth target and copies the colour here.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    // The renderer draws the frame straight into the window, depth tested: no offscreen copy.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     out->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -38,6 +38,8 @@ constexpr int kMaxOutlineRadius = 8;
 constexpr uint64_t kSweepEveryFrames = 120;
 // Floats per particle instance: centre and size, colour.
 constexpr size_t kParticleFloats = 8;
+// Depth bits the window's framebuffer needs for the scene to be drawn straight into it.
+constexpr int kMinWindowDepthBits = 16;
 }  // namespace
 
 // ---------------------------------------------------------------- [SECTION] State
@@ -102,6 +104,12 @@ struct Renderer::Impl {
     FrameStats stats;
     uint64_t frames = 0;
     bool haveFrame = false;
+    // The window's own framebuffer has a depth buffer: frames are drawn straight into it, and the
+    // offscreen target is only drawn for a capture. Without one (a bare offscreen context) every
+    // frame goes through the target and is copied to the window.
+    bool drawIntoWindow = false;
+    unsigned int target = 0;              // the framebuffer this frame's passes draw into
+    int frameWidth = 0, frameHeight = 0;  // pixels of the last frame drawn
 
     // Per-frame light and view.
     RenderView view;
@@ -129,6 +137,7 @@ struct Renderer::Impl {
     void DrawTransparent();
     void DrawOutlines(const RenderRegistry& registry, int width, int height);
     void DrawParticles(const RenderRegistry& registry);
+    void DrawPasses(int width, int height);
     void Frame();
 };
 
@@ -147,6 +156,19 @@ class RendererUiPrepare : public System {
 
 // ---------------------------------------------------------------- [SECTION] Installation
 namespace {
+// Whether the current context's window framebuffer can take the whole frame (colour and depth).
+bool WindowFramebufferHasDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+    GLint depthBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &depthBits);
+    // A framebuffer without a depth attachment answers GL_INVALID_OPERATION here: not an error.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return depthBits >= kMinWindowDepthBits;
+}
+
 bool HasUsableContext() {
     // Without a current context Mesa's dispatch answers null.
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -230,6 +252,7 @@ bool Renderer::Impl::Start() {
     particleU.cameraUp = particleProgram.Uniform("uCameraUp");
     particleU.fog.Find(particleProgram);
 
+    drawIntoWindow = WindowFramebufferHasDepth();
     glGenBuffers(1, &instanceBuffer);
     glGenVertexArrays(1, &emptyVertexArray);
 
@@ -472,7 +495,7 @@ void Renderer::Impl::DrawOutlines(const RenderRegistry& registry, int width, int
     DrawBatches(outlineList.Opaque());
 
     // The ring: pixels outside the mask within the outline width of it, over the scene.
-    glBindFramebuffer(GL_FRAMEBUFFER, scene.Framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glDisable(GL_CULL_FACE);
     outlineProgram.Use();
     glActiveTexture(GL_TEXTURE0);
@@ -541,12 +564,9 @@ void Renderer::RenderFrame() {
     if (impl->ready) impl->Frame();
 }
 
-void Renderer::Impl::Frame() {
+void Renderer::Impl::DrawPasses(int width, int height) {
     stats = FrameStats{};
-    const int width = Screen::Width(), height = Screen::Height();
-    // 1. target
-    if (!scene.Ensure(width, height, true)) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, scene.Framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -582,14 +602,30 @@ void Renderer::Impl::Frame() {
     // 7. UI (ImGui keeps and restores its own GL state)
     glBindVertexArray(0);
     ui.Render(stats.drawCalls, stats.triangles);
+}
 
-    // 8. present: copy to the window's framebuffer
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void Renderer::Impl::Frame() {
+    const int width = Screen::Width(), height = Screen::Height();
+    // 1. target: the window itself, or the offscreen target copied to it afterwards
+    if (drawIntoWindow) {
+        target = 0;
+    } else {
+        if (!scene.Ensure(width, height, true)) return;
+        target = scene.Framebuffer();
+    }
+    DrawPasses(width, height);
+
+    // 8. present (Window::Present swaps)
+    if (!drawIntoWindow) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     haveFrame = true;
+    frameWidth = width;
+    frameHeight = height;
 
     // Once: a GL error here means a call outside what this driver (or a later ES port) accepts.
     if (frames == 0) {
@@ -615,6 +651,15 @@ void Renderer::WaitForGpu() {
 // ---------------------------------------------------------------- [SECTION] Capture
 bool Renderer::CaptureFrame(int& width, int& height, std::vector<uint8_t>& pixels) {
     if (!impl->ready || !impl->haveFrame) return false;
+    if (impl->drawIntoWindow) {
+        // The window's back buffer is gone once it was swapped. The frame is drawn from game state
+        // alone (and the UI's draw data lasts until the next UI frame), so drawing it again into
+        // the offscreen target gives the same pixels.
+        if (!impl->scene.Ensure(impl->frameWidth, impl->frameHeight, true)) return false;
+        impl->target = impl->scene.Framebuffer();
+        impl->DrawPasses(impl->frameWidth, impl->frameHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     width = impl->scene.Width();
     height = impl->scene.Height();
     const size_t row = static_cast<size_t>(width) * 4;

@@ -3,7 +3,9 @@
 // everything else (particles included) runs the same without it.
 //
 // [SECTION] One frame, in order (FramePhase::Render, order 1000)
-//   1. target      an offscreen colour + depth target of the screen's size (Screen::Width/Height)
+//   1. target      the window's framebuffer when it has a depth buffer (the window asks for one);
+//                  otherwise an offscreen colour + depth target of the screen's size
+//                  (Screen::Width/Height)
 //   2. clear       to the camera's background colour
 //   3. opaque      instanced by mesh, lit by the sun and ambient light, fogged; then the procedural
 //                  sky (RenderSettings::skybox) on the pixels they left uncovered
@@ -11,7 +13,11 @@
 //   5. outlines    a mask of the outlined silhouettes, widened into a ring drawn over the scene
 //   6. particles   camera-facing discs, blended
 //   7. UI          the ImGui frame the UI module built (order 900), if any
-//   8. present     copied to the window's framebuffer; Window::Present swaps
+//   8. present     from the offscreen target, copied to the window's framebuffer; drawn into the
+//                  window, nothing to do. Window::Present swaps
+// Rationale: under a software GL every full-screen pass costs the rasteriser a pass over a million
+// pixels, and the copy was one of the dearest of a frame; so the window takes the frame directly
+// and only a capture draws the same frame again into the offscreen target, where it can be read.
 // The frame is drawn from game state only (no clock of its own), so the same state gives the same
 // pixels run after run. A second system at order 800 prepares the UI's GL backend before the UI
 // module begins its ImGui frame.
@@ -55,7 +61,9 @@ class Renderer : public System {
 
     // Draws one frame now (the render phase calls this).
     void RenderFrame();
-    // The last frame drawn, as RGBA bytes, rows from the top. False before the first frame.
+    // The last frame drawn, as RGBA bytes, rows from the top. False before the first frame. A
+    // frame drawn into the window is drawn again offscreen for this (the same state, the same
+    // pixels), so call it between frames, not from inside one.
     bool CaptureFrame(int& width, int& height, std::vector<uint8_t>& pixels);
     const FrameStats& LastFrame() const;
     void SetInstancing(bool enabled);

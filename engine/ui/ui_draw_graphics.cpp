@@ -35,6 +35,12 @@ ImU32 ToU32(Color c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, math::Clamp01(c.a * alpha)));
 }
 
+// A colour that shows nothing: its geometry would only cost the rasteriser a blended pass (an
+// invisible touch area over half the screen is the common case).
+bool Invisible(ImU32 color) {
+    return (color & IM_COL32_A_MASK) == 0;
+}
+
 ImVec2 ToDraw(Vector2 canvas) {
     return {canvas.x, -canvas.y};
 }
@@ -177,16 +183,18 @@ void DrawIcon(ImDrawList& list, const Sprite& sprite, const UIRect& square, Colo
               UIDrawSystem::Backend& backend, const ui::ShapeParams* fill) {
     const bool known = ui::HasIcon(sprite.name);
     const Color badgeColor = known ? badge : ui::kNeutralBadgeColor.WithAlpha(badge.a);
-    if (sprite.badge) {
+    const ImU32 badgeInk = sprite.badge ? ToU32(badgeColor, alpha) : ToU32(Color::Clear(), 0.0f);
+    if (sprite.badge && !Invisible(badgeInk)) {
         ui::ShapeParams params = fill ? *fill : ui::ShapeParams{};
         params.shape = Image::Shape::Circle;
         ui::BuildFillGeometry(square, params, backend.fill);
-        FillPieces(list, backend.fill, ToU32(badgeColor, alpha));
+        FillPieces(list, backend.fill, badgeInk);
     }
     const Color ink = sprite.badge ? sprite.tint : sprite.tint * badge;
+    const ImU32 mainInk = ToU32(ink, alpha);
+    if (Invisible(mainInk) && Invisible(badgeInk)) return;
     const float r = square.width * 0.5f * (sprite.badge ? kGlyphOnBadge : kGlyphAlone);
-    DrawListPainter painter(list, ToDraw(square.Center()), r, ToU32(ink, alpha),
-                            sprite.badge ? ToU32(badgeColor, alpha) : ToU32(Color::Clear(), 0.0f));
+    DrawListPainter painter(list, ToDraw(square.Center()), r, mainInk, badgeInk);
     ui::PaintIcon(sprite.name, painter);
 }
 
@@ -206,8 +214,10 @@ void DrawImage(UIDrawSystem::Backend& backend, ImDrawList& list, const Image& im
         return;
     }
     const ImU32 fill = ToU32(color, alpha);
-    if (params.shape == Image::Shape::Ring && params.amount > 0.0f &&
-        (params.method == Image::FillMethod::Radial360 || params.amount >= 1.0f)) {
+    if (Invisible(fill)) {
+        // Nothing of the shape shows; its border may.
+    } else if (params.shape == Image::Shape::Ring && params.amount > 0.0f &&
+               (params.method == Image::FillMethod::Radial360 || params.amount >= 1.0f)) {
         // A ring is stroked along its middle: one anti-aliased band, no seams between pieces.
         const float thickness = math::Clamp(params.ringThickness, 0.0f, std::min(r.width, r.height) * 0.5f);
         const float rx = r.width * 0.5f - thickness * 0.5f, ry = r.height * 0.5f - thickness * 0.5f;
@@ -230,14 +240,14 @@ void DrawImage(UIDrawSystem::Backend& backend, ImDrawList& list, const Image& im
         ui::BuildFillGeometry(r, params, backend.fill);
         FillPieces(list, backend.fill, fill);
     }
-    if (image.outlineWidth > 0.0f && params.shape != Image::Shape::Ring) {
+    const ImU32 border = ToU32(image.outlineColor * image.Tint(), alpha);
+    if (image.outlineWidth > 0.0f && params.shape != Image::Shape::Ring && !Invisible(border)) {
         ui::BuildShapeOutline(r, params, backend.points);
         thread_local ImVector<ImVec2> points;
         points.resize(static_cast<int>(backend.points.size()));
         for (size_t i = 0; i < backend.points.size(); ++i)
             points[static_cast<int>(i)] = ToDraw(backend.points[i]);
-        list.AddPolyline(points.Data, points.Size, ToU32(image.outlineColor * image.Tint(), alpha),
-                         ImDrawFlags_Closed, image.outlineWidth);
+        list.AddPolyline(points.Data, points.Size, border, ImDrawFlags_Closed, image.outlineWidth);
     }
 }
 
@@ -245,6 +255,8 @@ void DrawImage(UIDrawSystem::Backend& backend, ImDrawList& list, const Image& im
 void DrawLabel(UIDrawSystem::Backend& backend, ImDrawList& list, const Label& label, const UIRect& r,
                float alpha) {
     if (label.text.empty() || label.fontSize <= 0.0f) return;
+    const ImU32 color = ToU32(label.color * label.Tint(), alpha);
+    if (Invisible(color)) return;
     const float wrapWidth = label.wrap ? r.width : 0.0f;
     float size = label.fontSize;
     Vector2 block =
@@ -262,7 +274,6 @@ void DrawLabel(UIDrawSystem::Backend& backend, ImDrawList& list, const Label& la
         }
     }
     const ImFont* font = label.bold ? backend.bold : backend.regular;
-    const ImU32 color = ToU32(label.color * label.Tint(), alpha);
     float top = -r.YMax();  // draw space, y down
     switch (label.verticalAlignment) {
         case Label::VerticalAlign::Top:

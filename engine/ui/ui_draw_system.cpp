@@ -157,6 +157,7 @@ void UIDrawSystem::OnPhase(FramePhase phase) {
                 continue;
             }
             ++stats.layersDrawn;
+            ++stats.canvasesRebuilt;
             list._FringeScale = 1.0f / std::max(projection.pixelsPerUnit, 1e-3f);
             for (uint32_t i = layer.firstNode; i < layer.firstNode + layer.nodeCount; ++i) {
                 const UIRegistry::Node& node = registry.Nodes()[i];

@@ -26,7 +26,8 @@ class UIDrawSystem : public System {
 
     struct FrameStats {
         int layersDrawn = 0;
-        int layersHidden = 0;  // world canvases behind the camera or without a camera
+        int layersHidden = 0;     // world canvases behind the camera or without a camera
+        int canvasesRebuilt = 0;  // layers tessellated afresh (the others reused their geometry)
         int nodesDrawn = 0;
         int vertices = 0;
         int indices = 0;

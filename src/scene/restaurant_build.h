@@ -4,7 +4,7 @@
 // managers to everything the earlier steps made.
 //
 // Steps, in order: environment, street, shell, entrance, dining room, kitchen, worker room, inner
-// doors, dirt, player, controls, panels, pools, managers.
+// doors, dirt, player, controls, panels, pools, menu, managers, tables, customers.
 #pragma once
 
 #include <vector>
@@ -28,6 +28,7 @@ class DemoLamp;
 class DirtCleaningCanvas;
 class DirtyPlatePool;
 class FoodIngredientImagePool;
+class FoodList;
 class FoodRecipePool;
 class GainExpCanvas;
 class GainMoneyCanvas;
@@ -37,6 +38,8 @@ class MovementController;
 class NewDayEnergyUI;
 class OpenCloseBoard;
 class Pools;
+class RestaurantManager;
+class SimulationSceneComponents;
 class RestaurantDoor;
 class Settings;
 class SimulationMovement;
@@ -114,6 +117,13 @@ struct RestaurantBuild {
     Ref<SpagettiPool> spagettiPool;
     Ref<FoodRecipePool> foodRecipePool;
     Ref<FoodIngredientImagePool> foodIngredientImagePool;
+
+    // ---- the menu (restaurant_menu.cpp)
+    Ref<FoodList> foodList;
+
+    // ---- the registry (managers) and the dining room's seating (tables, then customers)
+    Ref<SimulationSceneComponents> registry;
+    Ref<RestaurantManager> restaurantManager;
 };
 
 // The steps (restaurant_*.cpp).
@@ -130,6 +140,9 @@ void BuildPlayer(RestaurantBuild& build);
 void BuildControls(RestaurantBuild& build);
 void BuildPanels(RestaurantBuild& build);
 void BuildPools(RestaurantBuild& build);
+void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
+void BuildTables(RestaurantBuild& build);
+void BuildCustomers(RestaurantBuild& build);
 
 }  // namespace game::scene

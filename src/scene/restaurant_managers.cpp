@@ -12,9 +12,12 @@
 #include "economy/money_values.h"
 #include "economy/new_day_energy_ui.h"
 #include "engine/audio/synth.h"
+#include "frame/music_components.h"
 #include "frame/pool.h"
 #include "frame/registries.h"
 #include "frame/settings.h"
+#include "kitchen/plate_pools.h"
+#include "menu/food_list.h"
 #include "player/camera_layer_toggle.h"
 #include "player/clickable_ui_list.h"
 #include "player/clickable_uis.h"
@@ -27,7 +30,6 @@
 #include "upkeep/dirt.h"
 #include "upkeep/dirt_cleaning_canvas.h"
 #include "upkeep/dirt_spawner.h"
-#include "upkeep/music_components.h"
 #include "upkeep/take_open_close_board.h"
 
 namespace game::scene {
@@ -88,6 +90,7 @@ void BuildFoodHolder(RestaurantBuild& build, FoodComponents& holder) {
     holder.menuComponents = Holder<MenuComponents>("MenuComponents", &holder.GetTransform());
     holder.foodRecipePool = build.foodRecipePool;
     holder.foodIngredientImagePool = build.foodIngredientImagePool;
+    holder.foodList = build.foodList;
 }
 
 // ---------------------------------------------------------------- [SECTION] Managers
@@ -163,6 +166,7 @@ void BuildManagers(RestaurantBuild& build) {
     engine::GameObject* registryObject = Builder::Group("SimulationSceneComponents", nullptr);
     engine::Transform* r = &registryObject->GetTransform();
     SimulationSceneComponents* registry = registryObject->AddComponent<SimulationSceneComponents>();
+    build.registry = registry;
     auto* player = Holder<SimulationPlayerComponents>("SimulationPlayerComponents", r);
     auto* ui = Holder<UIComponents>("UIComponents", r);
     auto* kitchen = Holder<KitchenComponents>("KitchenComponents", r);

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "scene/boot_scene.h"
+#include "scene/game_icons.h"
 #include "scene/restaurant_build.h"
+#include "services/game_sounds.h"
 
 namespace game {
 
@@ -33,7 +35,10 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"controls", scene::BuildControls},
         {"panels", scene::BuildPanels},
         {"pools", scene::BuildPools},
+        {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"tables", scene::BuildTables},
+        {"customers", scene::BuildCustomers},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
@@ -43,6 +48,9 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
+    // What the scenes draw and play is the game's own, registered before anything is built.
+    RegisterGameIcons();
+    RegisterGameSounds();
     world.RegisterScene(kBootSceneIndex,
                         {"Boot", [](engine::SceneBuildSteps& steps) { scene::DescribeBootScene(steps); }});
     world.RegisterScene(kGameSceneIndex, {"Restaurant", DescribeRestaurant});

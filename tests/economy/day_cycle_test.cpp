@@ -140,13 +140,18 @@ TEST_F(DayCycleTest, DamagedClockAndDayAreBroughtBackIntoRange) {
         float clock;
         int day;
     };
-    const Case cases[] = {{-3.0f, 0, 0.0f, 1}, {500.0f, -4, 120.0f, 1}, {45.5f, 7, 45.5f, 7}};
+    const Case cases[] = {
+        {-3.0f, 0, 0.0f, 1}, {500.0f, -4, 120.0f, 1}, {1e30f, -5, 120.0f, 1}, {45.5f, 7, 45.5f, 7}};
     for (const Case& c : cases) {
         Prefs::SetFloat(DayNightCycle::TimeSaveKey, c.savedClock);
         Prefs::SetInt(DayNightCycle::DaySaveKey, c.savedDay);
+        LogCapture log;
         Launch();
         EXPECT_EQ(cycle->cycleTimer, c.clock) << "saved clock " << c.savedClock;
         EXPECT_EQ(cycle->day, c.day) << "saved day " << c.savedDay;
+        const bool corrected = c.clock != c.savedClock;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "\"CycleTime\" holds"), corrected) << c.savedClock;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "\"Day\" holds"), c.day != c.savedDay) << c.savedDay;
         driver.reset();
         world.reset();
     }

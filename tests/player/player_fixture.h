@@ -50,7 +50,7 @@ using namespace game;
 inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr int kFloorLayer = 0;
 inline constexpr int kBodyLayer = 8;
-inline constexpr int kStationLayer = 15;
+inline constexpr int kStationLayer = kInteractableObjectLayer;
 inline constexpr float kSkin = 0.08f;       // the controller rests this far above the floor, metres
 inline constexpr float kEyeHeight = 1.6f;   // camera above the body's origin, metres
 inline constexpr float kMinPitch = -60.0f;  // degrees

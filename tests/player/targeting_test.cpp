@@ -141,11 +141,25 @@ TEST_F(Targeting, WithTheRayOffNothingChangesAndTheFirstFrameBackReframes) {
 }
 
 TEST_F(Targeting, OutsideFreeWalkingTheBaseNeverFrames) {
-    player->state = SimulationPlayer::States::InObjectPlacement;
+    player->SetState(SimulationPlayer::States::InObjectPlacement);
     LookAndStep(kAhead);
     EXPECT_EQ(log, (Log{"A.Condition", "A.Open"}));
     EXPECT_FALSE(a->IsFramed());
     EXPECT_EQ(Icon()->sprite.name, "hand");
+}
+
+TEST_F(Targeting, EnteringAModeTakesTheFrameOffTheStationLookedAtAndLeavingItFramesAgain) {
+    LookAndStep(kAhead);
+    ASSERT_TRUE(a->IsFramed());
+    player->SetState(SimulationPlayer::States::InServicePoint);
+    EXPECT_EQ(player->StateName(), "InServicePoint");
+    EXPECT_FALSE(a->IsFramed()) << "no station keeps its outline under a mode";
+    world->Step(kFrame);
+    EXPECT_FALSE(a->IsFramed());
+    player->SetState(SimulationPlayer::States::None);
+    world->Step(kFrame);
+    EXPECT_TRUE(a->IsFramed()) << "free walking frames the station looked at again";
+    EXPECT_EQ(player->StateName(), "None");
 }
 
 // ---------------------------------------------------------------- direct touches

@@ -43,6 +43,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_test_driver.h"
+#include "frame/music_components.h"
 #include "frame/notification_manager.h"
 #include "frame/registries.h"
 #include "player/clickable_ui_list.h"
@@ -50,12 +51,12 @@
 #include "player/simulation_player.h"
 #include "player/simulation_player_controller.h"
 #include "player/target_look_control.h"
+#include "services/game_sounds.h"
 #include "storage/temp_dir.h"
 #include "upkeep/cleaning_brush.h"
 #include "upkeep/dirt.h"
 #include "upkeep/dirt_cleaning_canvas.h"
 #include "upkeep/dirt_spawner.h"
-#include "upkeep/music_components.h"
 #include "upkeep/open_close_board.h"
 #include "upkeep/restaurant_door.h"
 
@@ -66,7 +67,7 @@ using namespace game;
 
 // ---------------------------------------------------------------- [SECTION] Constants
 inline constexpr float kFrame = 1.0f / 60.0f;
-inline constexpr int kStationLayer = 15;
+inline constexpr int kStationLayer = kInteractableObjectLayer;
 inline constexpr uint64_t kSeed = 424242;
 inline constexpr float kEyeHeight = 1.6f;   // metres
 inline constexpr float kDirtReward = 5.0f;  // dollars per stain the player cleans
@@ -234,6 +235,7 @@ class RestaurantTest : public ::testing::Test {
         doorAnimator = doorObject->AddComponent<Animator>();
         door->animator = doorAnimator;
         bell = doorObject->AddComponent<AudioSource>();
+        game::RegisterGameSounds();
         bell->clip = Synth::Clip("bell");
         door->audioSource = bell;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "restaurant_fixture.h"
+#include "services/game_sounds.h"
 
 namespace upkeep_test {
 namespace {
@@ -139,6 +140,7 @@ TEST_F(SignTest, EntranceDoorsOpenAndCloseOnceAndSaveWhenPaused) {
 TEST_F(SignTest, TheEntranceBellOfASeatedCustomerRingsOneSecondLater) {
     Launch();
     AudioSource* entrance = music->GetGameObject().AddComponent<AudioSource>();
+    game::RegisterGameSounds();
     entrance->clip = Synth::Clip("bell");
     music->entranceDoorBellAudioSource = entrance;
     music->PlayDoorBellWhenCharacterEnters();
