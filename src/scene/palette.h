@@ -16,9 +16,13 @@ namespace game::palette {
 using engine::Color;
 
 // ---- dining room
-inline constexpr Color kTerracotta = Color::Bytes(186, 90, 64);
-inline constexpr Color kTerracottaDark = Color::Bytes(160, 74, 54);
+inline constexpr Color kTerracotta = Color::Bytes(174, 84, 60);
+inline constexpr Color kTerracottaDark = Color::Bytes(150, 70, 50);
 inline constexpr Color kPlaster = Color::Bytes(240, 228, 200);
+// The brightest and the darkest the plaster may read on screen, at any hour: a wall right under a
+// lamp, and one in a corner the lamps do not reach.
+inline constexpr Color kPlasterHighlight = Color::Bytes(250, 238, 210);
+inline constexpr Color kPlasterShade = Color::Bytes(166, 150, 122);
 inline constexpr Color kCeiling = Color::Bytes(246, 238, 218);
 inline constexpr Color kWalnut = Color::Bytes(98, 62, 40);
 inline constexpr Color kWalnutDark = Color::Bytes(70, 44, 30);
@@ -95,7 +99,7 @@ inline constexpr Color kAmbient = Color(0.70f, 0.66f, 0.63f);
 // Outdoors at night: the ambient the day cycle blends to (a dusky blue).
 inline constexpr Color kNightAmbient = Color(0.22f, 0.25f, 0.36f);
 // Rooms: the sun does not reach inside; this warm light does, at every hour (rgb times intensity).
-inline constexpr Color kDiningAmbient = Color(1.0f, 0.96f, 0.90f);
+inline constexpr Color kDiningAmbient = Color(1.08f, 1.03f, 0.96f);
 inline constexpr Color kKitchenAmbient = Color(0.98f, 0.98f, 0.96f);
 // Lamps: warm incandescent light (rgb; the lamps' intensities scale it).
 inline constexpr Color kLampLight = Color(1.0f, 0.80f, 0.56f);
@@ -120,7 +124,8 @@ inline constexpr Color kExpBlue = Color::Bytes(120, 190, 255);
 inline constexpr Color kStarGold = Color::Bytes(246, 196, 64);
 inline constexpr Color kEnergy = Color::Bytes(255, 206, 60);
 inline constexpr Color kSwitchTrack = Color::Bytes(150, 136, 118);
-inline constexpr Color kWarningGreen = Color::Bytes(46, 164, 92);
+// A refusal ("Clean restaurant first!") reads as a warning, not as a success: amber; failures red.
+inline constexpr Color kWarningAmber = Color::Bytes(226, 146, 34);
 inline constexpr Color kWarningRed = Color::Bytes(204, 62, 52);
 inline constexpr Color kProfitGreen = Color::Bytes(40, 150, 72);
 inline constexpr Color kProfitRed = Color::Bytes(190, 52, 40);

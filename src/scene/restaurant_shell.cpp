@@ -396,17 +396,20 @@ void BuildFacade(const Builder& b, RestaurantBuild& build) {
 }
 
 // ---------------------------------------------------------------- [SECTION] Rooms
-// The sun stops at the walls: each room is lit by its own ambient and its lamps (light.h).
+// The sun stops at the walls: each room is lit by its own ambient and its lamps (light.h). A room
+// reaches to the middle of its walls, so the sides of a window or a doorway read as the room's
+// plaster, not as the street's.
 void BuildRooms() {
-    const float dividerBack = L::kDividerZ + L::kWallThickness;
-    const float staffBack = L::kStaffWallX + L::kWallThickness;
+    const float outer = L::kOuterWallThickness * 0.5f, inner = L::kWallThickness * 0.5f;
+    const float divider = L::kDividerZ + inner, staff = L::kStaffWallX + inner;
+    const float left = L::kBuildingLeft - outer, right = L::kBuildingRight + outer;
+    const float front = L::kBuildingFront - outer, back = L::kBuildingBack + outer;
     using engine::RenderSettings;
-    RenderSettings::AddInterior({L::kBuildingLeft, 0.0f, L::kBuildingFront},
-                                {L::kBuildingRight, L::kRoomHeight, L::kDividerZ}, palette::kDiningAmbient);
-    RenderSettings::AddInterior({L::kBuildingLeft, 0.0f, dividerBack},
-                                {L::kStaffWallX, L::kRoomHeight, L::kBuildingBack}, palette::kKitchenAmbient);
-    RenderSettings::AddInterior({staffBack, 0.0f, dividerBack},
-                                {L::kBuildingRight, L::kRoomHeight, L::kBuildingBack},
+    RenderSettings::AddInterior({left, 0.0f, front}, {right, L::kRoomHeight, divider},
+                                palette::kDiningAmbient);
+    RenderSettings::AddInterior({left, 0.0f, divider}, {staff, L::kRoomHeight, back},
+                                palette::kKitchenAmbient);
+    RenderSettings::AddInterior({staff, 0.0f, divider}, {right, L::kRoomHeight, back},
                                 palette::kDiningAmbient);
 }
 

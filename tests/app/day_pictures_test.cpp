@@ -9,6 +9,7 @@
 // noon to night as the facade does.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "frame/registries.h"
@@ -113,6 +115,12 @@ class DayPictures : public ::testing::Test {
         }
         return p;
     }
+
+  public:
+    Picture ShotForTest() { return Shot(); }
+    engine::World& World() { return game->session.GetWorld(); }
+
+  protected:
     // Screen canvases off or back on (the pictures that measure the world leave the UI out).
     void ShowInterface(bool shown) {
         for (engine::Canvas* c : game->session.GetWorld().FindComponents<engine::Canvas>(true))
@@ -128,7 +136,8 @@ class DayPictures : public ::testing::Test {
 // Box-filters `p` into the cell at (cx, cy) of the sheet, centred, its shape kept.
 void Paste(const Picture& p, std::vector<uint8_t>& sheet, int sheetWidth, int cx, int cy) {
     const float scale = std::min(static_cast<float>(kCell) / p.width, static_cast<float>(kCell) / p.height);
-    const int w = std::max(1, static_cast<int>(p.width * scale)), h = std::max(1, static_cast<int>(p.height * scale));
+    const int w = std::max(1, static_cast<int>(p.width * scale)),
+              h = std::max(1, static_cast<int>(p.height * scale));
     const int ox = cx + (kCell - w) / 2, oy = cy + (kCell - h) / 2;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -170,6 +179,159 @@ TEST_F(DayPictures, TheRestaurantThroughTheDayAtEveryScreenShape) {
         }
     }
     engine::WritePng("screens/day_contact_sheet.png", sheetWidth, sheetHeight, sheet);
+}
+
+// The pixels where `material` shows in the frame now: it is painted a loud magenta for one frame
+// and compared with the frame as it is, so whatever stands in front of it is left out.
+std::vector<bool> WhereItShows(DayPictures& test, const std::shared_ptr<engine::Material>& material,
+                               const Picture& as) {
+    // The hour's tint would paint over the mark: it rests for the marked frame.
+    game::DayLight* daylight = test.World().FindComponent<game::DayLight>(true);
+    if (daylight) daylight->SetEnabled(false);
+    const engine::Color colour = material->color, emission = material->emission;
+    // Black lit, magenta glowing: the same loud colour at every hour.
+    material->color = engine::Color(0.0f, 0.0f, 0.0f, colour.a);
+    material->emission = engine::Color(1.0f, 0.0f, 1.0f);
+    const Picture marked = test.ShotForTest();
+    material->color = colour;
+    material->emission = emission;
+    if (daylight) daylight->SetEnabled(true);
+    std::vector<bool> shows(static_cast<size_t>(as.width) * as.height, false);
+    for (int y = 0; y < as.height; ++y) {
+        for (int x = 0; x < as.width; ++x) {
+            const uint8_t* m = marked.At(x, y);
+            shows[static_cast<size_t>(y) * as.width + x] = m[0] > m[1] + 60 && m[2] > m[1] + 60;
+        }
+    }
+    return shows;
+}
+
+TEST_F(DayPictures, ThePlasterAtNoonStaysWithinThePalettesCreams) {
+    engine::Screen::SetSize(1280, 720);
+    ShowInterface(false);
+    Stand(kViews[1]);  // the dining room
+    SetHour(12.0f);
+    const Picture p = Shot();
+    std::shared_ptr<engine::Material> plaster;
+    for (engine::MeshRenderer* r : game->session.GetWorld().FindComponents<engine::MeshRenderer>())
+        if (r->material && r->material->color == game::palette::kPlaster) plaster = r->material;
+    ASSERT_NE(plaster, nullptr) << "the plaster walls are drawn";
+    const std::vector<bool> shows = WhereItShows(*this, plaster, p);
+    const engine::Color hi = game::palette::kPlasterHighlight, lo = game::palette::kPlasterShade;
+    int count = 0, outside = 0;
+    int minimum[3] = {255, 255, 255}, maximum[3] = {0, 0, 0};
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (!shows[static_cast<size_t>(y) * p.width + x]) continue;
+            ++count;
+            const uint8_t* c = p.At(x, y);
+            const float rgb[3] = {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f};
+            const float top[3] = {hi.r, hi.g, hi.b}, bottom[3] = {lo.r, lo.g, lo.b};
+            bool in = true;
+            for (int k = 0; k < 3; ++k) {
+                in = in && rgb[k] <= top[k] + 1.0f / 255.0f && rgb[k] >= bottom[k] - 1.0f / 255.0f;
+                minimum[k] = std::min<int>(minimum[k], c[k]);
+                maximum[k] = std::max<int>(maximum[k], c[k]);
+            }
+            outside += in ? 0 : 1;
+        }
+    }
+    ShowInterface(true);
+    EXPECT_GT(count, p.width * p.height / 10) << "a good part of the picture is plaster wall";
+    EXPECT_EQ(outside, 0) << "plaster pixels outside the palette's creams; seen from " << minimum[0] << ","
+                          << minimum[1] << "," << minimum[2] << " to " << maximum[0] << "," << maximum[1]
+                          << "," << maximum[2];
+}
+
+TEST_F(DayPictures, TheHousesAcrossTheStreetDarkenFromNoonToNight) {
+    engine::Screen::SetSize(640, 360);
+    ShowInterface(false);
+    Stand(kViews[4]);  // the street
+    auto houseMean = [&](float hour) {
+        SetHour(hour);
+        const Picture p = Shot();
+        // The house straight across the crossing.
+        std::shared_ptr<engine::Material> ochre;
+        for (engine::MeshRenderer* r : game->session.GetWorld().FindComponents<engine::MeshRenderer>()) {
+            const Vector3 at = r->GetTransform().Position();
+            if (r->GetGameObject().Name() == "Walls" && at.z < L::kFarSidewalkEnd && std::fabs(at.x) < 2.0f)
+                ochre = r->material;
+        }
+        EXPECT_NE(ochre, nullptr) << "the house across the crossing";
+        if (!ochre) return 0.0f;
+        const std::vector<bool> shows = WhereItShows(*this, ochre, p);
+        double sum = 0.0;
+        int n = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (shows[static_cast<size_t>(y) * p.width + x]) {
+                    const uint8_t* c = p.At(x, y);
+                    sum += 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2];
+                    ++n;
+                }
+        EXPECT_GT(n, 500) << "the house shows at " << hour;
+        return n > 0 ? static_cast<float>(sum / n) : 0.0f;
+    };
+    const float noon = houseMean(12.0f);
+    const float night = houseMean(21.9f);
+    ShowInterface(true);
+    EXPECT_LT(night, noon * 0.6f) << "the houses take the night's tint like the facade (luma " << noon
+                                  << " at noon, " << night << " at night)";
+}
+
+TEST_F(DayPictures, AFramedStationsOutlineHugsItsSilhouette) {
+    // The outline in a colour nothing else has, then the same view without it, then without the
+    // station: the ring is the first picture's magenta, the silhouette what the station covers.
+    engine::Screen::SetSize(1280, 720);
+    ShowInterface(false);
+    game->Run("goto DemoLamp");
+    engine::GameObject* lamp = World().FindByPath("Restaurant/DiningRoom/DemoLamp");
+    ASSERT_NE(lamp, nullptr);
+    // A frame from half the distance first: the bigger silhouette it leaves behind must not show
+    // round the smaller one.
+    engine::Transform& body =
+        game::SimulationSceneComponents::Instance()->playerComponents->player->GetTransform();
+    const Vector3 standing = body.Position();
+    const Vector3 lampFoot = lamp->GetTransform().Position();
+    body.SetPosition({(standing.x + lampFoot.x) * 0.5f, standing.y, (standing.z + lampFoot.z) * 0.5f});
+    game->Run("look DemoLamp");
+    game->Run("frames 1");
+    body.SetPosition(standing);
+    game->Run("look DemoLamp");
+    auto* outline = lamp->GetComponent<engine::Outline>();
+    ASSERT_TRUE(outline && outline->Enabled()) << "the lamp is framed";
+    outline->color = engine::Color(1.0f, 0.0f, 1.0f);
+    const Picture framed = Shot();
+    outline->SetEnabled(false);
+    const Picture plain = Shot();
+    std::vector<engine::MeshRenderer*> parts;
+    lamp->GetComponentsInChildren<engine::MeshRenderer>(parts);
+    for (engine::MeshRenderer* r : parts) r->SetEnabled(false);
+    const Picture empty = Shot();
+    for (engine::MeshRenderer* r : parts) r->SetEnabled(true);
+    ShowInterface(true);
+
+    const int w = framed.width, h = framed.height;
+    std::vector<bool> silhouette(static_cast<size_t>(w) * h, false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            silhouette[static_cast<size_t>(y) * w + x] = std::memcmp(plain.At(x, y), empty.At(x, y), 3) != 0;
+    constexpr int kReach = 4;  // pixels: the 3 px ring at 720 lines and one for rounding
+    int ring = 0, stray = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* c = framed.At(x, y);
+            if (!(c[0] == 255 && c[1] == 0 && c[2] == 255)) continue;
+            ++ring;
+            bool near = false;
+            for (int v = std::max(0, y - kReach); v <= std::min(h - 1, y + kReach) && !near; ++v)
+                for (int u = std::max(0, x - kReach); u <= std::min(w - 1, x + kReach) && !near; ++u)
+                    near = silhouette[static_cast<size_t>(v) * w + u];
+            stray += near ? 0 : 1;
+        }
+    }
+    EXPECT_GT(ring, 200) << "the outline shows";
+    EXPECT_EQ(stray, 0) << "outline pixels farther than " << kReach << " px from the lamp's silhouette";
 }
 
 TEST_F(DayPictures, ARelaunchDrawsItsFirstFrameWithoutAGlError) {
