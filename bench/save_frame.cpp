@@ -83,8 +83,8 @@ void PlayedDay(benchmark::State& state) {
         FrameClock::running = true;
         FrameClock::last = Clock::now();
         size_t signFrom = 0, signTo = 0;  // the frames of opening the sign
-        for (const char* line : {"goto OpenCloseBoard", "look OpenCloseBoard", "press interact", "release interact",
-                                 "advance 0.1", "advance 125"}) {
+        for (const char* line : {"goto OpenCloseBoard", "look OpenCloseBoard", "press interact",
+                                 "release interact", "advance 0.1", "advance 125"}) {
             if (std::string_view(line) == "press interact") signFrom = FrameClock::frameMs.size();
             if (runner.Run(line).outcome != app::ScriptRunner::Outcome::Ok) {
                 state.SkipWithError(line);
@@ -98,7 +98,8 @@ void PlayedDay(benchmark::State& state) {
         if (std::getenv("SAVE_FRAME_VERBOSE")) {
             for (size_t i = 0; i < ms.size(); ++i) {
                 if (ms[i] > 1.0 || (i > 0 && FrameClock::writesAt[i] != FrameClock::writesAt[i - 1]))
-                    std::fprintf(stderr, "frame %zu: %.3f ms, writes so far %lu\n", i, ms[i], FrameClock::writesAt[i]);
+                    std::fprintf(stderr, "frame %zu: %.3f ms, writes so far %lu\n", i, ms[i],
+                                 FrameClock::writesAt[i]);
             }
         }
         double total = 0.0;
@@ -108,7 +109,8 @@ void PlayedDay(benchmark::State& state) {
         state.counters["sign_ms"] = *std::max_element(ms.begin() + static_cast<std::ptrdiff_t>(signFrom),
                                                       ms.begin() + static_cast<std::ptrdiff_t>(signTo));
         state.counters["mean_ms"] = total / static_cast<double>(ms.size());
-        state.counters["over_1ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 1.0; }));
+        state.counters["over_1ms"] =
+            static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 1.0; }));
         state.counters["writes"] = static_cast<double>(engine::AtomicWritesDone() - writesBefore);
         session.Quit();
         engine::DeferredWrites::SetWriteAtOnce(false);
@@ -159,7 +161,12 @@ void PauseWithRecords(benchmark::State& state) {
     state.counters["pause_ms"] = totalMs / pauses;
     state.counters["writes"] = static_cast<double>(writes) / pauses;
 }
-BENCHMARK(PauseWithRecords)->Arg(0)->Arg(1)->ArgName("at_once")->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(PauseWithRecords)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("at_once")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

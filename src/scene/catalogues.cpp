@@ -30,7 +30,7 @@ std::string CatalogueDirectory() {
 
 bool LoadCatalogues(std::string* error) {
     if (Menu()) return true;
-    // Dishes name their pictures by icon: the game's icons must be known before they are checked.
+    // The catalogue names its pictures among the game's icons, so they must be known first.
     RegisterGameIcons();
     Menu() = MenuCatalogue::Load(CatalogueDirectory(), error);
     return Menu() != nullptr;

@@ -15,7 +15,6 @@
 #include "engine/storage/json.h"
 #include "frame/catalogue.h"
 #include "menu/menu_catalogue.h"
-#include "scene/game_icons.h"
 #include "storage/temp_dir.h"
 
 using game::Food;
@@ -23,14 +22,6 @@ using game::MenuCatalogue;
 using Kind = game::FoodIngredients::IngredientsList;
 
 namespace {
-
-// Dishes name their pictures by icon: the game's icons are known before any catalogue is read.
-class GameIcons : public ::testing::Environment {
-  public:
-    void SetUp() override { game::RegisterGameIcons(); }
-};
-[[maybe_unused]] ::testing::Environment* const kGameIcons =
-    ::testing::AddGlobalTestEnvironment(new GameIcons);
 
 const std::string kShipped = std::string(TRATTORIA_ASSETS_DIR) + "/data";
 
