@@ -1,12 +1,16 @@
 // Shader bodies. Light model on flat faces: outdoors one directional sun (Lambert) and an ambient
 // term that is a little brighter on faces turned up than on faces turned down, so the faces of a
 // low-poly shape the sun does not reach still read apart. Inside a room (a box of
-// uInteriorMin/Max, tested per pixel so a wall's room face and its street face split cleanly) the
-// sun is shut out and the room's own ambient takes the place of the outdoor one. Point lights
-// (lamps) add a soft wrapped term that falls to nothing at their range, each lighting only the
-// room it hangs in (-1: outdoors); they are summed per vertex, since a loop over the lamps per
-// pixel costs software GL four times the whole frame (floors are tiled finely enough for it).
-// Fog by distance from the eye.
+// uInteriorMin/Max) the sun is shut out and the room's own ambient takes the place of the outdoor
+// one. Point lights (lamps) add a soft wrapped term that falls to nothing at their range, each
+// lighting only the room it hangs in (-1: outdoors). Fog by distance from the eye.
+//
+// Where the work is done: a software rasteriser pays for every instruction of the fragment shader
+// on every pixel, both sides of every branch included, so everything that is constant over a flat
+// face is lit per vertex: the vertex shader finishes the colour twice, as it reads outdoors and as
+// it reads in the room nearest the vertex, and the fragment shader only asks, per pixel, whether the
+// pixel stands in a room (so a wall's room face and its street face still split cleanly where a
+// face crosses a room's edge) and applies the fog.
 #include "engine/render/backend/shaders.h"
 
 namespace engine::render_backend {
@@ -38,17 +42,45 @@ uniform vec4 uLampColor[kMaxLamps];     // rgb times intensity, the room it ligh
 // shapes under a lamp keep their shape instead of going flat on the far side.
 const float kLampWrap = 0.5;
 
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec4 vEmission;
-out vec3 vLamps;
+uniform vec3 uSunTowards;  // unit vector towards the sun
+uniform vec3 uSunColor;    // colour times intensity; black without a sun
+uniform vec3 uAmbient;     // outdoors: colour times intensity
+uniform vec3 uInteriorAmbient[kMaxInteriors];
 
-int RoomAt(vec3 p) {
+// Ambient on a face turned straight down, relative to one turned straight up.
+const float kDownAmbient = 0.7;
+// Lit channels above this roll off softly towards 1 instead of clipping, so a bright top face and
+// a bright side face of the same colour still read apart under the strong morning sun.
+const float kShoulder = 0.8;
+
+out vec3 vWorld;
+out vec4 vColor;     // rgb: finished colour outdoors; a: opacity
+out vec3 vRoomRgb;   // finished colour in the room nearest the vertex
+
+vec3 Shoulder(vec3 c) {
+    vec3 over = max(c - kShoulder, 0.0);
+    return min(c, vec3(kShoulder)) + (1.0 - kShoulder) * (1.0 - exp(-over / (1.0 - kShoulder)));
+}
+
+// The room holding p, else the room whose box is nearest (-1 without rooms): a face that runs a
+// little past a room's edge keeps that room's light on its room side.
+int NearestRoom(vec3 p) {
+    int best = -1;
+    float bestDistance = 1e30;
     for (int i = 0; i < uInteriorCount; ++i) {
-        if (all(greaterThanEqual(p, uInteriorMin[i])) && all(lessThanEqual(p, uInteriorMax[i]))) return i;
+        vec3 outside = max(max(uInteriorMin[i] - p, p - uInteriorMax[i]), 0.0);
+        float d = dot(outside, outside);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
     }
-    return -1;
+    return best;
+}
+
+vec3 Finish(vec3 light) {
+    vec3 lit = iColor.rgb * light;
+    return clamp(mix(Shoulder(lit), iColor.rgb, iEmission.a) + iEmission.rgb, 0.0, 1.0);
 }
 
 void main() {
@@ -57,23 +89,32 @@ void main() {
     vWorld = world.xyz;
     gl_Position = uViewProjection * world;
     vec3 normal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vNormal = normal;
-    vColor = iColor;
-    vEmission = iEmission;
-
     float len = length(normal);
     vec3 n = len > 0.0 ? normal / len : vec3(0.0, 1.0, 0.0);
-    float room = float(RoomAt(world.xyz));
-    vec3 lamps = vec3(0.0);
+    float hemisphere = mix(kDownAmbient, 1.0, n.y * 0.5 + 0.5);
+
+    int nearest = NearestRoom(world.xyz);
+    // Lamps light the room they hang in; a vertex just outside a room's box is lit by that room's
+    // lamps on its room side and by the street's on its street side.
+    vec3 roomLamps = vec3(0.0);
+    vec3 streetLamps = vec3(0.0);
     for (int i = 0; i < uLampCount; ++i) {
-        if (uLampColor[i].a != room) continue;
+        float lampRoom = uLampColor[i].a;
+        if (lampRoom != float(nearest) && lampRoom != -1.0) continue;
         vec3 d = uLampPosition[i].xyz - world.xyz;
         float dist = length(d);
         float fall = clamp(1.0 - dist / uLampPosition[i].w, 0.0, 1.0);
         float facing = clamp((dot(n, d / max(dist, 1e-4)) + kLampWrap) / (1.0 + kLampWrap), 0.0, 1.0);
-        lamps += uLampColor[i].rgb * (fall * fall * facing);
+        vec3 lamp = uLampColor[i].rgb * (fall * fall * facing);
+        if (lampRoom == -1.0) {
+            streetLamps += lamp;
+        } else {
+            roomLamps += lamp;
+        }
     }
-    vLamps = lamps;
+    vec3 outdoor = streetLamps + uAmbient * hemisphere + uSunColor * max(dot(n, uSunTowards), 0.0);
+    vColor = vec4(Finish(outdoor), iColor.a);
+    vRoomRgb = nearest >= 0 ? Finish(roomLamps + uInteriorAmbient[nearest] * hemisphere) : vColor.rgb;
 }
 )";
 
@@ -103,63 +144,31 @@ float FogVisibility(vec3 world) {
 
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
-in vec4 vEmission;
-in vec3 vLamps;
+in vec3 vRoomRgb;
 out vec4 outColor;
 
-uniform vec3 uSunTowards;  // unit vector towards the sun
-uniform vec3 uSunColor;    // colour times intensity; black without a sun
-uniform vec3 uAmbient;     // outdoors: colour times intensity
 const int kMaxInteriors = 4;
-const int kMaxLamps = 16;
 uniform int uInteriorCount;
 uniform vec3 uInteriorMin[kMaxInteriors];  // world, the skin included
 uniform vec3 uInteriorMax[kMaxInteriors];
-uniform vec3 uInteriorAmbient[kMaxInteriors];
 
-// Ambient on a face turned straight down, relative to one turned straight up.
-const float kDownAmbient = 0.7;
-// Lit channels above this roll off softly towards 1 instead of clipping, so a bright top face and
-// a bright side face of the same colour still read apart under the strong morning sun.
-const float kShoulder = 0.8;
-
-vec3 Shoulder(vec3 c) {
-    vec3 over = max(c - kShoulder, 0.0);
-    return min(c, vec3(kShoulder)) + (1.0 - kShoulder) * (1.0 - exp(-over / (1.0 - kShoulder)));
-}
-
-int RoomAt(vec3 p) {
+bool InAnyRoom(vec3 p) {
+    bool inside = false;
     for (int i = 0; i < uInteriorCount; ++i) {
-        if (all(greaterThanEqual(p, uInteriorMin[i])) && all(lessThanEqual(p, uInteriorMax[i]))) return i;
+        inside = inside || (all(greaterThanEqual(p, uInteriorMin[i])) && all(lessThanEqual(p, uInteriorMax[i])));
     }
-    return -1;
+    return inside;
 }
 
 void main() {
-    float len = length(vNormal);
-    vec3 n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    float hemisphere = mix(kDownAmbient, 1.0, n.y * 0.5 + 0.5);
-    int room = RoomAt(vWorld);
-    vec3 light = vLamps;
-    if (room >= 0) {
-        light += uInteriorAmbient[room] * hemisphere;
-    } else {
-        light += uAmbient * hemisphere + uSunColor * max(dot(n, uSunTowards), 0.0);
-    }
-    vec3 lit = vColor.rgb * light;
-    vec3 rgb = clamp(mix(Shoulder(lit), vColor.rgb, vEmission.a) + vEmission.rgb, 0.0, 1.0);
+    vec3 rgb = InAnyRoom(vWorld) ? vRoomRgb : vColor.rgb;
     outColor = vec4(mix(uFogColor, rgb, FogVisibility(vWorld)), vColor.a);
 }
 )";
 
 const char* const kMaskFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
-in vec4 vEmission;
-in vec3 vLamps;
 out vec4 outColor;
 
 void main() {
