@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app_fixture.h"
-#include "engine/audio/synth.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/storage/files.h"
@@ -253,9 +252,6 @@ TEST(ScriptFiles, AScreenshotTheWriterRefusesIsAnErrorNamingTheFileAndTheReason)
     EXPECT_NE(r.reason.find("No such file"), std::string::npos) << "the writer's reason: " << r.reason;
     game.Run("screenshot " + data.Dir() + "/shot.png");
     EXPECT_TRUE(std::filesystem::is_regular_file(data.Dir() + "/shot.png"));
-    // A window run starts building the sounds on a thread that reads the recipe list; this short
-    // test would otherwise end the process, and destroy that list, under it.
-    engine::Synth::ClearCache();
 }
 
 }  // namespace app_test
