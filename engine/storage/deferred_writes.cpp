@@ -181,10 +181,12 @@ void DeferredWrites::Withdraw(Source& source) {
 
 void DeferredWrites::Settle(bool wait) {
     if (!everUsed) return;
-    // Taken in the order asked; a source asking again from inside TakeContents waits a frame.
-    std::vector<Source*> taking;
-    taking.swap(Requested());
-    for (Source* source : taking) Enqueue(*source);
+    // Taken in the order asked; a source asking again from inside TakeContents waits a frame. The
+    // two lists trade buffers, so a frame that writes allocates nothing once both have grown.
+    static auto* taking = new std::vector<Source*>();
+    taking->swap(Requested());
+    for (Source* source : *taking) Enqueue(*source);
+    taking->clear();
     if (wait) WaitForWriter([](const Shared& state) { return state.waiting.empty() && !state.writing; });
     TellOutcomes();
 }

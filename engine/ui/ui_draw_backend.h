@@ -2,6 +2,8 @@
 // ImGui types are named here, never included: the game never sees this file.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -22,14 +24,79 @@ struct TextLine {
     float width = 0.0f;  // canvas units
 };
 
+// Rationale for kept geometry: most canvases show the same thing frame after frame, and building
+// their shapes and text again (arcs, anti-aliased fringes, glyph quads, the projection of every
+// vertex) is most of the UI's cost on the CPU. Each layer draws into a draw list of its own, kept
+// between frames with a fingerprint of everything its drawing reads (the projection, and per node
+// the rectangle, the maps, the clip, the alpha and the graphic's fields). A layer whose fingerprint
+// did not change hands the renderer last frame's list as it stands; any change, however small
+// (a fill amount, one letter, a tint), draws the whole layer again. A slot is found by its canvas
+// only as a hint: reuse is decided by the fingerprint alone, so a new canvas at a freed canvas's
+// address cannot show the old one's picture.
+struct KeptLayer {
+    const void* canvas = nullptr;
+    uint64_t fingerprint = 0;
+    bool valid = false;
+    uint64_t lastFrame = 0;  // the backend's frame count when the layer was last shown
+    ImDrawList* list = nullptr;
+};
+
+// 64-bit fingerprint of the values a drawing reads (floats by their bits).
+class Fingerprint {
+  public:
+    void Add(uint64_t v) {
+        hash ^= v + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+        hash *= 0xFF51AFD7ED558CCDull;
+    }
+    void Add(float v) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(static_cast<uint64_t>(bits));
+    }
+    void Add(bool v) { Add(static_cast<uint64_t>(v ? 1 : 2)); }
+    void Add(std::string_view text) {
+        Add(static_cast<uint64_t>(text.size()));
+        for (const char c : text) Add(static_cast<uint64_t>(static_cast<unsigned char>(c)));
+    }
+    void Add(Vector2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
+    void Add(Color c) {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+    void Add(const UIRect& r) {
+        Add(r.x);
+        Add(r.y);
+        Add(r.width);
+        Add(r.height);
+    }
+    void Add(const Affine2& m) {
+        for (const float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) Add(v);
+    }
+    uint64_t Value() const { return hash; }
+
+  private:
+    uint64_t hash = 0xCBF29CE484222325ull;
+};
+
 struct UIDrawSystem::Backend {
     ImGuiContext* context = nullptr;
     ImFont* regular = nullptr;
     ImFont* bold = nullptr;  // the regular font when the bold one is missing
     bool fallback = false;
-    ui::FillGeometry fill;        // scratch for shapes
-    std::vector<TextLine> lines;  // scratch for text
-    std::vector<Vector2> points;  // scratch for strokes
+    ui::FillGeometry fill;                // scratch for shapes
+    std::vector<TextLine> lines;          // scratch for text
+    std::vector<Vector2> points;          // scratch for strokes
+    std::vector<KeptLayer> kept;          // one per canvas layer seen lately
+    std::vector<ImDrawList*> frameLists;  // this frame's lists in drawing order (ImGui's own first)
+    uint64_t frame = 0;
+
+    // The kept slot for a layer of `canvas` this frame (a fresh or freed one, invalid, if none).
+    KeptLayer& SlotFor(const void* canvas);
 
     // The backend of the current world's draw system, or null.
     static Backend* OfCurrentWorld();
@@ -53,6 +120,10 @@ bool MakeProjection(const UIRegistry::Layer& layer, PlaneProjection& out);
 
 void DrawNode(UIDrawSystem::Backend& backend, ImDrawList& list, const UIRegistry::Node& node,
               const PlaneProjection& projection);
+// Adds to `f` everything DrawNode reads of the node; a new input to DrawNode belongs here too.
+void FingerprintNode(const UIRegistry::Node& node, Fingerprint& f);
+// Adds the projection's inputs.
+void FingerprintProjection(const PlaneProjection& projection, Fingerprint& f);
 
 // Breaks `text` into lines (at '\n', and at spaces to fit wrapWidth when > 0) and measures them
 // at `size` canvas units. Without a backend the widths are estimated. Returns the block's size.

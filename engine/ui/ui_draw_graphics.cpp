@@ -346,4 +346,69 @@ void DrawNode(UIDrawSystem::Backend& backend, ImDrawList& list, const UIRegistry
     if (clipped) list.PopClipRect();
 }
 
+void FingerprintNode(const UIRegistry::Node& node, Fingerprint& f) {
+    f.Add(node.rect->Rect());
+    f.Add(node.toCanvas);
+    f.Add(node.clipped);
+    if (node.clipped) f.Add(node.clip);
+    f.Add(node.alpha);
+    if (const Graphic* graphic = node.graphic) {
+        f.Add(static_cast<uint64_t>(graphic->GraphicType()));
+        f.Add(graphic->color);
+        f.Add(graphic->Tint());
+        if (graphic->GraphicType() == Graphic::Type::Image) {
+            const auto& image = static_cast<const Image&>(*graphic);
+            f.Add(static_cast<uint64_t>(image.shape));
+            f.Add(image.cornerRadius);
+            f.Add(image.ringThickness);
+            f.Add(image.sprite.name);
+            f.Add(image.sprite.tint);
+            f.Add(image.sprite.badge);
+            f.Add(image.fillAmount);
+            f.Add(static_cast<uint64_t>(image.fillMethod));
+            f.Add(static_cast<uint64_t>(image.fillOrigin));
+            f.Add(image.fillClockwise);
+            f.Add(image.outlineWidth);
+            f.Add(image.outlineColor);
+        } else {
+            const auto& label = static_cast<const Label&>(*graphic);
+            f.Add(label.text);
+            f.Add(label.fontSize);
+            f.Add(static_cast<uint64_t>(label.alignment));
+            f.Add(static_cast<uint64_t>(label.verticalAlignment));
+            f.Add(label.wrap);
+            f.Add(label.bold);
+            f.Add(label.shrinkToFit);
+            f.Add(label.lineSpacing);
+        }
+    }
+    if (const UIParticleBurst* burst = node.particles) {
+        f.Add(burst->sprite.name);
+        f.Add(burst->sprite.tint);
+        f.Add(burst->sprite.badge);
+        f.Add(burst->badgeColor);
+        f.Add(burst->particleSize);
+        for (const UIParticleBurst::Particle& p : burst->Particles()) {
+            f.Add(p.alive);
+            if (!p.alive) continue;
+            f.Add(p.position);
+            f.Add(p.scale);
+        }
+    }
+}
+
+void FingerprintProjection(const PlaneProjection& projection, Fingerprint& f) {
+    f.Add(projection.world);
+    f.Add(projection.pixelsPerUnit);
+    f.Add(projection.screenWidth);
+    f.Add(projection.screenHeight);
+    if (!projection.world) return;
+    for (const auto& column : projection.cameraFromPlane.m) {
+        for (const float v : column) f.Add(v);
+    }
+    f.Add(projection.tanHalfFov);
+    f.Add(projection.aspect);
+    f.Add(projection.nearClip);
+}
+
 }  // namespace engine::detail

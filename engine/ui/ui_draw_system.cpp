@@ -4,6 +4,7 @@
 #include "engine/ui/ui_draw_system.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <stb_truetype.h>
 
 #include <algorithm>
@@ -108,6 +109,8 @@ UIDrawSystem::UIDrawSystem() : backend(std::make_unique<Backend>()) {
 }
 
 UIDrawSystem::~UIDrawSystem() {
+    for (KeptLayer& slot : backend->kept) IM_DELETE(slot.list);
+    backend->kept.clear();
     if (backend->context) ImGui::DestroyContext(backend->context);
 }
 
@@ -148,7 +151,9 @@ void UIDrawSystem::OnPhase(FramePhase phase) {
     UIRegistry& registry = UIRegistry::Of(world ? *world : World::Current());
     registry.Refresh();
     stats = FrameStats{};
-    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    Backend& b = *backend;
+    ++b.frame;
+    b.frameLists.clear();
     if (drawing) {
         for (const UIRegistry::Layer& layer : registry.Layers()) {
             detail::PlaneProjection projection;
@@ -157,20 +162,90 @@ void UIDrawSystem::OnPhase(FramePhase phase) {
                 continue;
             }
             ++stats.layersDrawn;
-            ++stats.canvasesRebuilt;
-            list._FringeScale = 1.0f / std::max(projection.pixelsPerUnit, 1e-3f);
-            for (uint32_t i = layer.firstNode; i < layer.firstNode + layer.nodeCount; ++i) {
-                const UIRegistry::Node& node = registry.Nodes()[i];
-                if (node.alpha <= 0.0f || (!node.graphic && !node.particles)) continue;
-                detail::DrawNode(*backend, list, node, projection);
-                ++stats.nodesDrawn;
-            }
-            list._FringeScale = 1.0f;
+            DrawLayer(layer, registry.Nodes(), projection);
         }
     }
-    stats.vertices = list.VtxBuffer.Size;
-    stats.indices = list.IdxBuffer.Size;
     ImGui::Render();
+    PublishLists();
+}
+
+bool UIDrawSystem::Shows(const UIRegistry::Node& node) {
+    return node.alpha > 0.0f && (node.graphic || node.particles);
+}
+
+KeptLayer& UIDrawSystem::Backend::SlotFor(const void* canvas) {
+    // The canvas's own slot if it has one; else one no layer used last frame; else a new one.
+    KeptLayer* spare = nullptr;
+    for (KeptLayer& slot : kept) {
+        if (slot.canvas == canvas && slot.lastFrame != frame) return slot;
+        if (!spare && slot.lastFrame + 1 < frame) spare = &slot;
+    }
+    if (!spare) {
+        kept.emplace_back();
+        spare = &kept.back();
+        spare->list = IM_NEW(ImDrawList)(ImGui::GetDrawListSharedData());
+    }
+    spare->canvas = canvas;
+    spare->valid = false;
+    return *spare;
+}
+
+void UIDrawSystem::DrawLayer(const UIRegistry::Layer& layer, const std::vector<UIRegistry::Node>& nodes,
+                             const detail::PlaneProjection& projection) {
+    Backend& b = *backend;
+    const ImTextureID texture = ImGui::GetIO().Fonts->TexID;
+    Fingerprint f;
+    detail::FingerprintProjection(projection, f);
+    f.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(texture)));
+    int shown = 0;
+    for (uint32_t i = layer.firstNode; i < layer.firstNode + layer.nodeCount; ++i) {
+        if (!Shows(nodes[i])) continue;
+        f.Add(static_cast<uint64_t>(i - layer.firstNode));
+        detail::FingerprintNode(nodes[i], f);
+        ++shown;
+    }
+    stats.nodesDrawn += shown;
+    if (shown == 0) return;
+
+    KeptLayer& slot = b.SlotFor(layer.canvas);
+    slot.lastFrame = b.frame;
+    ImDrawList& list = *slot.list;
+    if (slot.valid && slot.fingerprint == f.Value()) {
+        ++stats.canvasesReused;
+    } else {
+        list._ResetForNewFrame();
+        list.PushTextureID(texture);
+        list.PushClipRect(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, false);
+        list._FringeScale = 1.0f / std::max(projection.pixelsPerUnit, 1e-3f);
+        for (uint32_t i = layer.firstNode; i < layer.firstNode + layer.nodeCount; ++i) {
+            if (Shows(nodes[i])) detail::DrawNode(b, list, nodes[i], projection);
+        }
+        list._FringeScale = 1.0f;
+        slot.fingerprint = f.Value();
+        slot.valid = true;
+        ++stats.canvasesRebuilt;
+    }
+    b.frameLists.push_back(&list);
+    stats.vertices += list.VtxBuffer.Size;
+    stats.indices += list.IdxBuffer.Size;
+}
+
+void UIDrawSystem::PublishLists() {
+    // The renderer draws ImGui's draw data: the canvases' lists join whatever ImGui drew itself,
+    // before them. The array lives in the backend until the next frame replaces it.
+    Backend& b = *backend;
+    auto* viewport = static_cast<ImGuiViewportP*>(ImGui::GetMainViewport());
+    ImDrawData& data = viewport->DrawDataP;
+    if (!data.Valid) return;
+    b.frameLists.insert(b.frameLists.begin(), data.CmdLists, data.CmdLists + data.CmdListsCount);
+    data.CmdLists = b.frameLists.data();
+    data.CmdListsCount = static_cast<int>(b.frameLists.size());
+    data.TotalVtxCount = 0;
+    data.TotalIdxCount = 0;
+    for (const ImDrawList* list : b.frameLists) {
+        data.TotalVtxCount += list->VtxBuffer.Size;
+        data.TotalIdxCount += list->IdxBuffer.Size;
+    }
 }
 
 // ---------------------------------------------------------------- [SECTION] Text
@@ -267,7 +342,7 @@ bool MakeProjection(const UIRegistry::Layer& layer, PlaneProjection& out) {
     const Transform& eye = camera->GetTransform();
     const Matrix4 cameraFromWorld = Matrix4::TRS(eye.Position(), eye.Rotation(), Vector3::One()).Inverse();
     out.cameraFromPlane = cameraFromWorld * layer.root->GetTransform().LocalToWorldMatrix();
-    out.tanHalfFov = std::tan(camera->fieldOfView * math::kDeg2Rad * 0.5f);
+    out.tanHalfFov = std::tan(camera->VerticalFieldOfView() * math::kDeg2Rad * 0.5f);
     out.aspect = Screen::Aspect();
     out.nearClip = camera->nearClip;
     Vector2 a, b;

@@ -3,8 +3,9 @@
 // It owns the world's ImGui context, created with the system (headless too: there the lists are
 // built but nothing shows them, and text is measured with the real font). Each frame it sets the
 // display size from Screen, starts an ImGui frame, runs a layout pass, draws the world canvases
-// through Camera::Main() and then the screen canvases into the background draw list, and ends the
-// frame with ImGui::Render(); the renderer draws ImGui's draw data after the 3D scene.
+// through Camera::Main() and then the screen canvases, one ImGui draw list per layer, and ends the
+// frame with ImGui::Render(); the renderer draws ImGui's draw data after the 3D scene. Each layer
+// has a draw list of its own, kept while its content stays the same (see ui_draw_backend.h).
 //
 // Fonts: DejaVu Sans and DejaVu Sans Bold from the system font folder at kFontBaseSize pixels (so
 // text stays crisp when scaled up), checked before use; ImGui's built-in font when they are
@@ -12,10 +13,16 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/world.h"
+#include "engine/ui/ui_registry.h"
 
 namespace engine {
+
+namespace detail {
+struct PlaneProjection;
+}
 
 class UIDrawSystem : public System {
   public:
@@ -27,7 +34,8 @@ class UIDrawSystem : public System {
     struct FrameStats {
         int layersDrawn = 0;
         int layersHidden = 0;     // world canvases behind the camera or without a camera
-        int canvasesRebuilt = 0;  // layers tessellated afresh (the others reused their geometry)
+        int canvasesRebuilt = 0;  // layers tessellated afresh this frame
+        int canvasesReused = 0;   // layers that showed last frame's geometry unchanged
         int nodesDrawn = 0;
         int vertices = 0;
         int indices = 0;
@@ -58,6 +66,11 @@ class UIDrawSystem : public System {
     Backend& GetBackend() const { return *backend; }
 
   private:
+    static bool Shows(const UIRegistry::Node& node);
+    void DrawLayer(const UIRegistry::Layer& layer, const std::vector<UIRegistry::Node>& nodes,
+                   const detail::PlaneProjection& projection);
+    void PublishLists();
+
     World* world = nullptr;
     std::unique_ptr<Backend> backend;
     bool drawing = true;

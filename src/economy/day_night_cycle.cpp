@@ -241,7 +241,9 @@ void DayNightCycle::StartNewDay() {
 }
 
 void DayNightCycle::StartDay() {
-    dayPart = cycleTimer != 0.0f ? DayParts::Started : DayParts::NotStarted;
+    // A sign opened before this call (it runs 1 s after load) has started the day already: the day
+    // of an open restaurant is Started whichever came first.
+    dayPart = cycleTimer != 0.0f || restaurantOpen ? DayParts::Started : DayParts::NotStarted;
     // One tick only, whoever starts the day again.
     CancelScheduled(kProgress);
     const float period = std::fmax(checkInterval, kMinimumCheckInterval);

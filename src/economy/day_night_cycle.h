@@ -135,6 +135,8 @@ class DayNightCycle : public engine::Component {
     // The new-day button was pressed (DayStatistics): the day starts, the curtain lifts and the
     // energy reward panel opens.
     void StartNewDay();
+    // Started when the clock had already run or the restaurant is open, else NotStarted; then the
+    // clock tick restarts.
     void StartDay();
 
     // The open sign reports every flip here (upkeep builds on the cycle, never the other way

@@ -50,6 +50,16 @@ FoodList::Match FoodList::Find(std::span<const FoodIngredients* const> plate) co
     return match;
 }
 
+bool FoodList::IsUsedByAnActiveFood(const FoodIngredients* ingredient) const {
+    for (const Food* food : foods) {
+        if (!food || !food->IsFoodCookable()) continue;
+        for (const FoodIngredients* used : food->ingredients) {
+            if (used == ingredient) return true;
+        }
+    }
+    return false;
+}
+
 int FoodList::IndexOf(const Food* food) const {
     for (size_t i = 0; i < foods.size(); ++i) {
         if (foods[i] == food) return static_cast<int>(i);

@@ -40,6 +40,10 @@ class FoodList : public engine::Component {
     // ("No such food was found!") gives a null food and no skipped match.
     Match Find(std::span<const FoodIngredients* const> plate) const;
 
+    // Whether an available dish uses `ingredient`: supplies of an ingredient no dish on the menu
+    // needs are not sold.
+    bool IsUsedByAnActiveFood(const FoodIngredients* ingredient) const;
+
     // The dish's persistent number, or -1 for a dish of another list.
     int IndexOf(const Food* food) const;
     // The dish of a persistent number, or null when out of range.

@@ -5,7 +5,8 @@
 #include "engine/storage/format.h"
 #include "engine/ui/icons.h"
 #include "frame/catalogue.h"
-#include "menu/food_icons.h"
+#include "frame/food_icons.h"
+#include "frame/game_icons.h"
 
 namespace game {
 
@@ -175,6 +176,7 @@ void ReadRecipePacks(Catalogue& file, MenuCatalogue& out) {
 }  // namespace
 
 std::unique_ptr<MenuCatalogue> MenuCatalogue::Load(const std::string& dir, std::string* error) {
+    RegisterGameIcons();  // the shared set the catalogue's pictures name
     RegisterFoodIcons();
     auto catalogue = std::make_unique<MenuCatalogue>();
     Catalogue supplies;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "menu/menu_catalogue.h"
-#include "scene/game_icons.h"
 
 namespace game::scene {
 
@@ -30,13 +30,17 @@ std::string CatalogueDirectory() {
 
 bool LoadCatalogues(std::string* error) {
     if (Menu()) return true;
-    // The catalogue names its pictures among the game's icons, so they must be known first.
-    RegisterGameIcons();
     Menu() = MenuCatalogue::Load(CatalogueDirectory(), error);
     return Menu() != nullptr;
 }
 
 const MenuCatalogue* LoadedMenu() {
+    static bool reported = false;
+    std::string error;
+    if (!LoadCatalogues(&error) && !reported) {
+        reported = true;
+        engine::Log::Error("The menu catalogue cannot be used: " + error);
+    }
     return Menu().get();
 }
 

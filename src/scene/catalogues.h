@@ -22,7 +22,8 @@ std::string CatalogueDirectory();
 // Loads every catalogue from CatalogueDirectory() unless loaded already. False on the first
 // problem, with `error` naming the file and the entry; nothing is kept then.
 bool LoadCatalogues(std::string* error);
-// The loaded menu, or null before a successful LoadCatalogues.
+// The loaded menu. A scene built without the app's start-up (tests, tools) loads it on first use;
+// when that fails the problem is logged once and the result is null.
 const MenuCatalogue* LoadedMenu();
 
 }  // namespace game::scene

@@ -3,8 +3,9 @@
 // wires keeps it here. The last step (managers) connects the registries, the holders and the
 // managers to everything the earlier steps made.
 //
-// Steps, in order: environment, street, shell, entrance, dining room, kitchen, worker room, inner
-// doors, dirt, player, controls, panels, pools, menu, managers, tables, customers.
+// Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell,
+// entrance, dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools,
+// menu, managers, tables, customers.
 #pragma once
 
 #include <vector>
@@ -65,6 +66,7 @@ struct RestaurantBuild {
     Ref<engine::GameObject> restaurant, street, interfaceRoot, managers;
     Ref<engine::GameObject> diningRoom, kitchen, workerRoom, entrance;
     Ref<engine::Light> sun;
+    std::vector<Ref<engine::Light>> streetLamps;  // off by day (DayLight)
 
     // ---- stations and doors
     Ref<RestaurantDoor> restaurantDoor;

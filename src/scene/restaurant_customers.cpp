@@ -9,6 +9,7 @@
 //
 // [SECTION] Looks   [SECTION] Bodies   [SECTION] Lines and points   [SECTION] The step
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "customers/ai_movement.h"
@@ -165,8 +166,8 @@ Limbs BuildModel(const Builder& b, engine::Transform* body, const BodyMaterials&
 
 engine::GameObject* BuildCustomer(const Builder& b, engine::Transform* root, int index,
                                   const BodyMaterials& m, const MeshPtr& capsule, Vector3 parkedAt) {
-    const int number = index + 1;  // "Customer01".."Customer16"
-    const std::string name = std::string(number < 10 ? "Customer0" : "Customer") + std::to_string(number);
+    char name[24];  // "Customer" and any int
+    std::snprintf(name, sizeof name, "Customer%02d", index + 1);
     engine::GameObject* body = Builder::Group(name, root, parkedAt);
     body->SetTag(Tags::Customer);
     engine::Transform* t = &body->GetTransform();

@@ -1,9 +1,9 @@
-// The menu step: the dish list from the loaded catalogue, under the managers. The catalogue is
-// loaded at start-up by the app, which stops on a damaged one; a scene built without the app
-// (tests, tools) loads it here, and on a problem logs it and leaves the list empty.
+// The menu step: the dish list from the loaded catalogue, under the managers, and the recipe shop
+// entry the shop screens build. The app loads the catalogue at start-up and stops on a damaged
+// one; a scene built without the app loads it on first use and, on a problem, logs it and leaves
+// the list empty.
 #include "scene/restaurant_menu.h"
 
-#include "engine/core/log.h"
 #include "menu/food_list.h"
 #include "menu/food_recipe_pack.h"
 #include "menu/menu_catalogue.h"
@@ -71,8 +71,6 @@ FoodRecipePack* BuildRecipePackEntry(const RecipePackData& data, engine::RectTra
 }
 
 void BuildMenu(RestaurantBuild& build) {
-    std::string error;
-    if (!LoadCatalogues(&error)) engine::Log::Error("The menu catalogue cannot be used: " + error);
     engine::GameObject* object = engine::CreateObject("FoodList", &build.managers->GetTransform());
     FoodList* list = object->AddComponent<FoodList>();
     if (const MenuCatalogue* menu = LoadedMenu()) list->foods = menu->FoodPointers();

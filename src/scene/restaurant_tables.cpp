@@ -71,7 +71,7 @@ void TableBody(const Builder& b, engine::Transform* t) {
     b.Block("Runner", t, {-0.14f, top + 0.01f, -h - 0.03f}, {0.14f, top + 0.015f, h + 0.03f}, m.bottleGreen);
     b.Block("Pedestal", t, {-0.06f, 0.0f, -0.06f}, {0.06f, top - 0.05f, 0.06f}, m.walnutDark);
     b.Block("Foot", t, {-0.3f, 0.0f, -0.3f}, {0.3f, 0.04f, 0.3f}, m.walnutDark);
-    b.Shape("Candle", t, b.Mesh().cylinder, m.linen, {0.0f, top + 0.065f, 0.3f}, {0.04f, 0.1f, 0.04f});
+    b.Shape("Candle", t, b.Mesh().cylinder, m.linen, {0.0f, top + 0.067f, 0.3f}, {0.04f, 0.1f, 0.04f});
 }
 
 // ---------------------------------------------------------------- [SECTION] Seats

@@ -3,8 +3,9 @@
 #include <iterator>
 #include <memory>
 
+#include "frame/game_icons.h"
 #include "scene/boot_scene.h"
-#include "scene/game_icons.h"
+#include "scene/onboarding_stand_in.h"
 #include "scene/restaurant_build.h"
 #include "services/game_sounds.h"
 
@@ -22,6 +23,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         Step run;
     };
     static constexpr Named kSteps[] = {
+        {"past the onboarding", scene::TreatAFreshStartAsPastTheOnboarding},
         {"environment", scene::BuildEnvironment},
         {"street", scene::BuildStreet},
         {"shell", scene::BuildShell},

@@ -223,6 +223,11 @@ TEST(ScriptFiles, ADumpTheWriterRefusesIsAnErrorNamingTheFileAndTheReason) {
     EXPECT_NE(r.reason.find("'" + missing + "'"), std::string::npos) << r.reason;
     EXPECT_NE(r.reason.find("No such file"), std::string::npos) << "the writer's reason: " << r.reason;
 
+    r = game.Try("dump /dev/null");
+    EXPECT_EQ(r.outcome, Outcome::Error) << "a device is never replaced by a dump";
+    EXPECT_NE(r.reason.find("'/dev/null'"), std::string::npos) << r.reason;
+    EXPECT_NE(r.reason.find("device"), std::string::npos) << r.reason;
+
     r = game.Try("dump \"" + data.Dir() + "\"");
     EXPECT_EQ(r.outcome, Outcome::Error) << "a directory is not replaced by a dump";
     EXPECT_TRUE(std::filesystem::is_directory(data.Dir()));

@@ -14,6 +14,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "frame/catalogue.h"
+#include "frame/game_icons.h"
 #include "menu/menu_catalogue.h"
 #include "storage/temp_dir.h"
 
@@ -178,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"UnknownSection", MenuCatalogue::kMenuFile,
                    [](engine::Json& j) { j["desserts"] = engine::Json::Array(); },
                    "unknown section \"desserts\""},
+        DamageCase{"FractionalCount", MenuCatalogue::kSuppliesFile,
+                   [](engine::Json& j) { Entry(j, "items", 0)["itemCount"] = 2.5; },
+                   "items[0] \"Spaghetti\": must be a whole number in \"itemCount\""},
+        DamageCase{"EntryThatIsNoObject", MenuCatalogue::kMenuFile,
+                   [](engine::Json& j) { j["recipePacks"].Push("SteakDeluxe"); },
+                   "recipePacks[7]: must be an object of fields"},
         DamageCase{"OtherFormat", MenuCatalogue::kSuppliesFile, [](engine::Json& j) { j["format"] = 2; },
                    "\"format\" must be 1"}),
     [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });

@@ -154,3 +154,14 @@ TEST_F(MenuTest, StoredPricesAreKeptWithinBoundsClampedWhenOutsideAndStaleKeysLe
         << "unknown dishes' keys are ignored";
     EXPECT_EQ(capture->Count(engine::LogLevel::Error), 0u);
 }
+
+TEST_F(MenuTest, AnIngredientIsWantedOnlyWhileAnAvailableDishUsesIt) {
+    Dish("SpagettiPlain", {Kind::Pasta}, true);
+    Food& herbs = Dish("SteakHerbs", {Kind::Meat, Kind::Parsley});
+    FoodList* list = List();
+    EXPECT_TRUE(list->IsUsedByAnActiveFood(I(Kind::Pasta)));
+    EXPECT_FALSE(list->IsUsedByAnActiveFood(I(Kind::Parsley))) << "only an unbought dish uses parsley";
+    herbs.FoodBought();
+    EXPECT_TRUE(list->IsUsedByAnActiveFood(I(Kind::Parsley)));
+    EXPECT_FALSE(list->IsUsedByAnActiveFood(I(Kind::Mushroom))) << "no dish uses mushrooms";
+}

@@ -88,6 +88,27 @@ TEST_F(UITest, DrawingBuildsListsHeadlessWithTheGameFontAndSkipsWhatIsHidden) {
     EXPECT_EQ(drawing.LastFrame().vertices, 0);
 }
 
+TEST_F(UITest, AnInvisibleTouchAreaAddsNoGeometryButStillTakesThePointer) {
+    RectTransform* canvas = MakeCanvas();
+    Image* area = MakeImage(canvas, "LookArea", {1440.0f, 540.0f}, {960.0f, 1080.0f});
+    area->color = Color::Clear();
+    Label* hint =
+        MakeRect(canvas, "Hint", {480.0f, 540.0f}, {400.0f, 100.0f})->GetGameObject().AddComponent<Label>();
+    hint->text = "Swipe";
+    hint->color = Color::White().WithAlpha(0.0f);
+    world->Step(1.0f / 60.0f);
+    EXPECT_EQ(UIDrawSystem::Of(*world).LastFrame().vertices, 0)
+        << "a full-screen pass of nothing would still cost the rasteriser its blend";
+
+    UIRegistry::Hit hit;
+    ASSERT_TRUE(UIRegistry::Of(*world).Raycast({1000.0f, 360.0f}, hit));
+    EXPECT_EQ(hit.graphic, area) << "the invisible area still catches the finger";
+
+    area->outlineWidth = 4.0f;
+    world->Step(1.0f / 60.0f);
+    EXPECT_GT(UIDrawSystem::Of(*world).LastFrame().vertices, 0) << "its visible border is drawn";
+}
+
 TEST_F(UITest, TextIsMeasuredWithTheFontAtItsReferenceSize) {
     MakeCanvas();  // brings the draw system and its fonts
     const Vector2 word = ui::MeasureText("Pasta", 32.0f);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/icons.h"
-#include "scene/game_icons.h"
+#include "frame/game_icons.h"
 
 using namespace engine;
 

@@ -1,4 +1,6 @@
-#include "scene/game_icons.h"
+#include "frame/game_icons.h"
+
+#include "frame/food_icons.h"
 
 namespace game {
 
@@ -7,6 +9,7 @@ void RegisterGameIcons() {
         icons::RegisterKitchenIcons();
         icons::RegisterInterfaceIcons();
         icons::RegisterPeopleAndPlaceIcons();
+        RegisterFoodIcons();
         return true;
     }();
     (void)registered;

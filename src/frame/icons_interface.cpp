@@ -1,8 +1,8 @@
 // The game's icons: controls, settings, money and time.
 #include <cmath>
 
-#include "scene/game_icons.h"
-#include "scene/icon_shapes.h"
+#include "frame/game_icons.h"
+#include "frame/icon_shapes.h"
 
 namespace game::icons {
 namespace {

@@ -1,6 +1,6 @@
 // The game's icons: the kitchen, its food and its chores.
-#include "scene/game_icons.h"
-#include "scene/icon_shapes.h"
+#include "frame/game_icons.h"
+#include "frame/icon_shapes.h"
 
 namespace game::icons {
 namespace {

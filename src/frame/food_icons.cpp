@@ -2,7 +2,7 @@
 // family reads at a glance, and what lies on the plate tells the dishes apart in one colour:
 // a swirl of strands is spaghetti, a filled disc under it is sauce, a slab is steak, a cap is a
 // mushroom, three small leaves are parsley.
-#include "menu/food_icons.h"
+#include "frame/food_icons.h"
 
 #include "engine/ui/icons.h"
 
