@@ -35,14 +35,10 @@ void CustomerSpawner::OnUpdate() {
 }
 
 void CustomerSpawner::SpawnTick() {
-    // The limit is drawn only while a customer could come in: a closed restaurant leaves the
-    // game's random sequence alone, so what follows a day (its dirt) does not depend on how long
-    // the restaurant stood closed.
-    if (!CanSpawn()) return;
     const RestaurantDoorLine* line = doorLine.Get();
     const int waiting = line ? line->CustomerCount() : 0;
     const int limit = engine::Random::Range(kMinimumLineLimit, kMaximumLineLimit + 1);
-    if (waiting < limit) SpawnCustomer();
+    if (waiting < limit && CanSpawn()) SpawnCustomer();
 }
 
 bool CustomerSpawner::CanSpawn() const {
