@@ -19,7 +19,9 @@
 //   cache and the font atlas are process-wide), frames paced at 60 a second as the window loop
 //   paces them, the timed half of the loading bar included. ms_past_timed_phase is the time from
 //   entering main to the first frame of the restaurant less the timed phase's 5 s;
-//   ms_after_timed_phase is the time from the end of the timed phase to that frame.
+//   ms_after_timed_phase is the time from the end of the timed phase to that frame, and
+//   ms_to_first_boot_frame the time from entering main to the end of the boot scene's first frame
+//   (window, renderer, fonts, the boot scene). Figures are the best of the runs.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -61,6 +63,7 @@ using engine::Vector3;
 
 // A day lasts 120 s of its clock; the frame benchmarks stay inside one open day.
 constexpr int kMeasuredFrames = 6000;  // 100 s of play
+constexpr int kDayFrames = 122 * 60;   // the day's clock runs 120 s once the sign is hung
 constexpr int kPeakCustomers = 20;
 constexpr int kPeakStaff = 4;
 constexpr float kAgentSpeed = 1.6f;              // m/s, a customer's walk
@@ -290,6 +293,78 @@ void RenderWalking(benchmark::State& state) {
 }
 BENCHMARK(RenderWalking)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+// A played day, frame by frame: the boot, the sign hung, the route walked until the clock runs out,
+// the day ended and its statistics shown. One iteration is the whole day. speed_x is game seconds
+// per wall second; worst_frame_us the longest frame and worst_frame_at what the game was doing
+// then (0 boot scene, 1 loading, 2 first second of the restaurant, 3 the open day, 4 ending the
+// day); worst_play_frame_us the longest frame of the open day alone.
+void PlayedDay(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        app::Session session(Options("day", true), nullptr);
+        std::string error;
+        if (!session.Start(&error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        app::ScriptRunner runner(session);
+        int frames = 0;
+        double worst = 0.0, worstPlay = 0.0;
+        int worstAt = -1;
+        auto timed = [&](int stage) {
+            const auto before = Clock::now();
+            session.Step();
+            const double us = std::chrono::duration<double, std::micro>(Clock::now() - before).count();
+            ++frames;
+            if (us > worst) {
+                worst = us;
+                worstAt = stage;
+            }
+            if (stage == 3) worstPlay = std::max(worstPlay, us);
+        };
+        engine::World& world = session.GetWorld();
+        while (world.ActiveScene().BuildIndex() != game::kGameSceneIndex && frames < 1200) {
+            auto* boot = world.FindComponent<game::BootGame>();
+            timed(boot && world.GetTime().unscaledTime < boot->timeout ? 0 : 1);
+        }
+        for (int i = 0; i < 60; ++i) timed(2);
+        for (const char* line : {"goto OpenCloseBoard", "look OpenCloseBoard", "press interact",
+                                 "release interact", "expect day.part == Started"}) {
+            if (runner.Run(line).outcome != app::ScriptRunner::Outcome::Ok) {
+                state.SkipWithError((std::string(line) + " did not hold").c_str());
+                return;
+            }
+        }
+        frames += 4;  // press and release step a frame each, goto and look one between them
+        RouteWalker walker(world);
+        // The clock's 120 s and a little: the day ends on its own.
+        for (int i = 0; i < kDayFrames; ++i) {
+            walker.Steer();
+            timed(3);
+        }
+        if (runner.Run("expect day.part == End").outcome != app::ScriptRunner::Outcome::Ok) {
+            state.SkipWithError("the day did not end in 122 s");
+            return;
+        }
+        if (runner.Run("click DayNightCycle.endButton").outcome != app::ScriptRunner::Outcome::Ok) {
+            state.SkipWithError("the day could not be ended");
+            return;
+        }
+        ++frames;
+        for (int i = 0; i < 180; ++i) timed(4);
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        state.counters["played_s"] = frames / 60.0;
+        state.counters["wall_s"] = wall;
+        state.counters["speed_x"] = frames / 60.0 / wall;
+        state.counters["worst_frame_us"] = worst;
+        state.counters["worst_frame_at"] = worstAt;
+        state.counters["worst_play_frame_us"] = worstPlay;
+        session.Quit();
+    }
+}
+BENCHMARK(PlayedDay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // ---------------------------------------------------------------- cold start, in a child process
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point from, Clock::time_point to) {
@@ -316,13 +391,14 @@ int BootChild(bool inWindow) {
     float timeout = 0.0f;
     if (auto* boot = session.GetWorld().FindComponent<game::BootGame>()) timeout = boot->timeout;
     Clock::time_point timedEnd{};
+    Clock::time_point firstFrame{};
     int frames = 0;
     auto last = Clock::now();
     while (session.GetWorld().ActiveScene().BuildIndex() != game::kGameSceneIndex && frames < 1200) {
         const auto now = Clock::now();
         session.Step(std::min(0.1f, std::chrono::duration<float>(now - last).count()));
         last = now;
-        ++frames;
+        if (frames++ == 0) firstFrame = Clock::now();
         if (timedEnd == Clock::time_point{} && session.GetWorld().ActiveScene().BuildIndex() == 0 &&
             session.GetWorld().GetTime().unscaledTime + 1e-4 >= timeout) {
             timedEnd = Clock::now();
@@ -336,14 +412,15 @@ int BootChild(bool inWindow) {
     double bake = 0.0;
     if (const engine::NavigationSystem* nav = engine::NavigationSystem::Find(session.GetWorld()))
         bake = nav->LastBakeMilliseconds();
-    std::printf("boot %.3f %.3f %.3f %d\n", Ms(start, first) - timeout * 1000.0,
-                timedEnd == Clock::time_point{} ? -1.0 : Ms(timedEnd, first), bake, frames);
+    std::printf("boot %.3f %.3f %.3f %d %.3f\n", Ms(start, first) - timeout * 1000.0,
+                timedEnd == Clock::time_point{} ? -1.0 : Ms(timedEnd, first), bake, frames,
+                Ms(start, firstFrame));
     session.Quit();
     return 0;
 }
 
 // Runs this program again as a boot child and reads its line.
-bool SpawnBoot(bool inWindow, std::array<double, 4>& figures, std::string& why) {
+bool SpawnBoot(bool inWindow, std::array<double, 5>& figures, std::string& why) {
     int fds[2];
     if (pipe(fds) != 0) {
         why = "no pipe";
@@ -372,8 +449,8 @@ bool SpawnBoot(bool inWindow, std::array<double, 4>& figures, std::string& why) 
     int status = 0;
     waitpid(pid, &status, 0);
     const size_t at = out.rfind("boot ");
-    if (at == std::string::npos || std::sscanf(out.c_str() + at, "boot %lf %lf %lf %lf", &figures[0],
-                                               &figures[1], &figures[2], &figures[3]) != 4) {
+    if (at == std::string::npos || std::sscanf(out.c_str() + at, "boot %lf %lf %lf %lf %lf", &figures[0],
+                                               &figures[1], &figures[2], &figures[3], &figures[4]) != 5) {
         why = "the boot child said: " + out.substr(0, 200);
         return false;
     }
@@ -381,10 +458,10 @@ bool SpawnBoot(bool inWindow, std::array<double, 4>& figures, std::string& why) 
 }
 
 void Boot(benchmark::State& state, bool inWindow) {
-    std::array<double, 4> sum{}, best{1e30, 1e30, 1e30, 0};
+    std::array<double, 5> sum{}, best{1e30, 1e30, 1e30, 0, 1e30};
     int runs = 0;
     for (auto _ : state) {
-        std::array<double, 4> f{};
+        std::array<double, 5> f{};
         std::string why;
         if (!SpawnBoot(inWindow, f, why)) {
             state.SkipWithError(why.c_str());
@@ -395,12 +472,14 @@ void Boot(benchmark::State& state, bool inWindow) {
             best[i] = std::min(best[i], f[i]);
         }
         best[3] = f[3];
+        best[4] = std::min(best[4], f[4]);
         ++runs;
     }
     state.counters["ms_past_timed_phase"] = best[0];
     state.counters["ms_after_timed_phase"] = best[1];
     state.counters["navmesh_bake_ms"] = best[2];
     state.counters["boot_frames"] = best[3];
+    state.counters["ms_to_first_boot_frame"] = best[4];
     state.counters["ms_past_timed_mean"] = runs ? sum[0] / runs : 0.0;
 }
 

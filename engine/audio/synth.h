@@ -39,7 +39,12 @@ class Synth {
     // Builds every registered clip into the cache now, so the boot scene's load steps pay for
     // them rather than the first frame that plays a loop.
     static void Prewarm();
-    // Drops the cached clips (sources that hold one keep it).
+    // The same on a worker thread, returning at once: the boot starts it, and the clips are ready
+    // long before the timed loading bar ends. A clip asked for meanwhile is built by the caller,
+    // or waited for if the worker is building it, so every caller gets the same samples whenever
+    // it asks. The worker runs once a process (again after ClearCache); Register waits for it.
+    static void PrewarmInBackground();
+    // Drops the cached clips (sources that hold one keep it), after waiting for the worker.
     static void ClearCache();
 };
 

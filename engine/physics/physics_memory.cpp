@@ -6,8 +6,9 @@
 //
 // Blocks carry a 16-byte header with their size class, since Bullet's free passes no size. Blocks
 // are kept for the life of the process (a free list only grows to the peak of the busiest world);
-// blocks above the largest class go to malloc and back. One mutex guards the lists: Bullet runs on
-// the game thread, tests may run worlds on others.
+// blocks above the largest class go to malloc and back. The lists are per thread, so a pop or push
+// takes no lock (a mutex here cost 2 % of a busy frame): a block freed on another thread than the
+// one that made it joins that thread's lists, and a thread's lists stay behind when it ends.
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <array>
@@ -30,15 +31,8 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-struct Pools {
-    std::mutex mutex;
-    std::array<FreeBlock*, kClassCount> lists{};
-};
-
-Pools& ThePools() {
-    static Pools* pools = new Pools();  // never destroyed: Bullet may free after static teardown began
-    return *pools;
-}
+// Plain pointers, no destructor: Bullet may free while the thread's (or the process's) teardown runs.
+thread_local std::array<FreeBlock*, kClassCount> tLists{};
 
 int ClassOf(size_t size) {
     size_t capacity = kSmallestClass;
@@ -56,13 +50,9 @@ void* PoolAlloc(size_t size) {
     const int c = ClassOf(size);
     unsigned char* block = nullptr;
     if (c >= 0) {
-        Pools& pools = ThePools();
-        {
-            std::lock_guard<std::mutex> lock(pools.mutex);
-            if (FreeBlock* head = pools.lists[static_cast<size_t>(c)]) {
-                pools.lists[static_cast<size_t>(c)] = head->next;
-                block = reinterpret_cast<unsigned char*>(head);
-            }
+        if (FreeBlock* head = tLists[static_cast<size_t>(c)]) {
+            tLists[static_cast<size_t>(c)] = head->next;
+            block = reinterpret_cast<unsigned char*>(head);
         }
         if (!block) block = static_cast<unsigned char*>(std::malloc(kHeader + CapacityOf(c)));
     } else {
@@ -81,11 +71,9 @@ void PoolFree(void* p) {
         std::free(block);
         return;
     }
-    Pools& pools = ThePools();
-    std::lock_guard<std::mutex> lock(pools.mutex);
     auto* free = reinterpret_cast<FreeBlock*>(block);
-    free->next = pools.lists[c];
-    pools.lists[c] = free;
+    free->next = tLists[c];
+    tLists[c] = free;
 }
 }  // namespace
 

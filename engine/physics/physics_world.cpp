@@ -407,12 +407,16 @@ void PhysicsWorld::Impl::PlaceObject(ColliderProxy& proxy) {
     }
     // Bullet wakes a sleeping body only for moving bodies beside it. A static collider or the
     // character moved by code wakes those around where it was (a box resting on a shelf that is
-    // carried away must fall) and where it is now.
+    // carried away must fall) and where it is now: one test of the box around both, as moves
+    // between steps are short.
     Waker waker;
     const btBroadphaseProxy* handle = object.getBroadphaseHandle();
-    broadphase->aabbTest(handle->m_aabbMin, handle->m_aabbMax, waker);
+    btVector3 low = handle->m_aabbMin;
+    btVector3 high = handle->m_aabbMax;
     world->updateSingleAabb(&object);
-    broadphase->aabbTest(handle->m_aabbMin, handle->m_aabbMax, waker);
+    low.setMin(handle->m_aabbMin);
+    high.setMax(handle->m_aabbMax);
+    broadphase->aabbTest(low, high, waker);
 }
 
 // ---------------------------------------------------------------- [SECTION] Sync
