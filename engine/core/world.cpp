@@ -312,7 +312,10 @@ void World::RunStarts() {
     if (pendingStart.empty()) return;
     startScratch.clear();
     startScratch.swap(pendingStart);
-    std::stable_sort(startScratch.begin(), startScratch.end(), [](const Component* a, const Component* b) {
+    // Creation order breaks ties (it is unique): a plain sort, which needs no buffer. Entries of
+    // components deleted since they were queued are null and go last.
+    std::sort(startScratch.begin(), startScratch.end(), [](const Component* a, const Component* b) {
+        if (!a || !b) return a != nullptr && b == nullptr;
         const int pa = a->ExecutionPriority();
         const int pb = b->ExecutionPriority();
         if (pa != pb) return pa < pb;
