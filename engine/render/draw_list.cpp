@@ -142,8 +142,11 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const RenderVi
         const Material& m = *r.material;
         Consider(r, view, static_cast<uint32_t>(i), m.color, m.unlit, m.emission);
     }
+    // Within a batch, nearest first: what a near object covers then fails the depth test before
+    // it is shaded, which a software rasteriser feels as much as the shading itself.
     std::sort(opaqueCandidates.begin(), opaqueCandidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.meshId != b.meshId ? a.meshId < b.meshId : a.order < b.order;
+        if (a.meshId != b.meshId) return a.meshId < b.meshId;
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
     });
     std::sort(transparentCandidates.begin(), transparentCandidates.end(),
               [](const Candidate& a, const Candidate& b) {

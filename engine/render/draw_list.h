@@ -1,7 +1,8 @@
 // DrawList: what one frame draws, worked out on the CPU (no GL here, so it is unit-tested alone).
 //
 // Rationale: the renderer draws each mesh once per frame however many objects use it. Visible
-// opaque renderers are grouped by mesh into batches; every object becomes one instance record
+// opaque renderers are grouped by mesh into batches, nearest first inside a batch (so the depth
+// test spares the shading of what they hide); every object becomes one instance record
 // (model and normal matrices, colour, emission) in a single array, and a batch is a range of it,
 // drawn with one instanced call. Colour travels with the instance, so objects of one mesh with
 // different materials still share a batch. Transparent renderers are sorted farthest first (by

@@ -34,8 +34,8 @@ class NotificationManager : public engine::Component {
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Label> notificationText;
-    engine::Color red;
-    engine::Color green;
+    engine::Color red;    // failures (a save that could not be written)
+    engine::Color green;  // an ordinary refusal: the scene paints it a warning amber, never a success green
     engine::Ref<engine::Image> warningIcon;
     engine::Ref<engine::Image> warningContentBackground;
     engine::RoutineHandle warningRoutine;  // the running display routine, or none

@@ -66,6 +66,7 @@ struct RestaurantBuild {
     Ref<engine::GameObject> restaurant, street, interfaceRoot, managers;
     Ref<engine::GameObject> diningRoom, kitchen, workerRoom, entrance;
     Ref<engine::Light> sun;
+    std::vector<Ref<engine::Light>> streetLamps;  // off by day (DayLight)
 
     // ---- stations and doors
     Ref<RestaurantDoor> restaurantDoor;

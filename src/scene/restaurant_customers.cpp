@@ -166,7 +166,7 @@ Limbs BuildModel(const Builder& b, engine::Transform* body, const BodyMaterials&
 
 engine::GameObject* BuildCustomer(const Builder& b, engine::Transform* root, int index,
                                   const BodyMaterials& m, const MeshPtr& capsule, Vector3 parkedAt) {
-    char name[16];
+    char name[24];  // "Customer" and any int
     std::snprintf(name, sizeof name, "Customer%02d", index + 1);
     engine::GameObject* body = Builder::Group(name, root, parkedAt);
     body->SetTag(Tags::Customer);

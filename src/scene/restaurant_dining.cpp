@@ -26,25 +26,21 @@ namespace {
 using engine::Vector3;
 namespace L = layout;
 
-constexpr float kMarkSize = 0.2f;       // the dark wood corner inlays of a table spot
-constexpr float kInlayHeight = 0.005f;  // above the floor tiles
-constexpr float kTableTop = 0.9f;       // a four-seat table, metres square
-constexpr float kChairOffset = 0.72f;   // chair centres from the table centre
-constexpr float kLampHeight = 2.25f;    // the shade's centre
+constexpr float kTableTop = 0.9f;      // a four-seat table, metres square
+constexpr float kChairOffset = 0.72f;  // chair centres from the table centre
+constexpr float kLampHeight = 2.25f;   // the shade's centre
+// A pendant lamp lights its table and the floor round it; the floor lamp a corner.
+constexpr float kPendantRange = 4.2f;  // metres
+constexpr float kPendantIntensity = 0.35f;
+constexpr float kFloorLampRange = 3.0f;
+constexpr float kFloorLampIntensity = 0.35f;
 constexpr float kBellVolume = 0.7f;
 
 // ---------------------------------------------------------------- [SECTION] Table spots and tables
-void TableSpot(const Builder& b, engine::Transform* parent, int index, Vector3 centre) {
-    engine::GameObject* spot = Builder::Group("TableSpot" + std::to_string(index), parent, centre);
-    const float h = L::kTableSpotSize * 0.5f;
-    int n = 0;
-    for (float sx : {-1.0f, 1.0f}) {
-        for (float sz : {-1.0f, 1.0f}) {
-            const Vector3 corner{sx * (h - kMarkSize * 0.5f), kInlayHeight, sz * (h - kMarkSize * 0.5f)};
-            b.Shape("Mark" + std::to_string(++n), &spot->GetTransform(), b.Mesh().plane, b.Mat().spotMark,
-                    corner, {kMarkSize, 1.0f, kMarkSize});
-        }
-    }
+// An empty place for a table, unmarked on the floor: dark marks there read as dirt in a room that
+// will not open until its floor is clean.
+void TableSpot(engine::Transform* parent, int index, Vector3 centre) {
+    Builder::Group("TableSpot" + std::to_string(index), parent, centre);
 }
 
 void Chair(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 position,
@@ -93,6 +89,15 @@ void DecorTable(const Builder& b, engine::Transform* parent, int spot, Vector3 c
 }
 
 // ---------------------------------------------------------------- [SECTION] Lamps
+// The light a lamp gives its room: warm, falling to nothing at `range` metres.
+void Lamp(engine::GameObject& bulb, float range, float intensity) {
+    engine::Light* light = bulb.AddComponent<engine::Light>();
+    light->type = engine::Light::Type::Point;
+    light->color = palette::kLampLight;
+    light->range = range;
+    light->intensity = intensity;
+}
+
 void PendantLamp(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 under) {
     const Materials& m = b.Mat();
     engine::GameObject* lamp = Builder::Group(name, parent, {under.x, 0.0f, under.z});
@@ -103,7 +108,9 @@ void PendantLamp(const Builder& b, engine::Transform* parent, const std::string&
             {0.015f, cordTop - cordBottom, 0.015f});
     b.Shape("Cap", t, b.Mesh().cylinder, m.brass, {0.0f, cordBottom, 0.0f}, {0.09f, 0.06f, 0.09f});
     b.Shape("Shade", t, b.Mesh().cone, m.lampShade, {0.0f, kLampHeight, 0.0f}, {0.46f, 0.26f, 0.46f});
-    b.Shape("Bulb", t, b.Mesh().sphere, m.lampGlow, {0.0f, kLampHeight - 0.12f, 0.0f}, {0.14f, 0.14f, 0.14f});
+    engine::GameObject* bulb = b.Shape("Bulb", t, b.Mesh().sphere, m.lampGlow,
+                                       {0.0f, kLampHeight - 0.12f, 0.0f}, {0.14f, 0.14f, 0.14f});
+    Lamp(*bulb, kPendantRange, kPendantIntensity);
 }
 
 // ---------------------------------------------------------------- [SECTION] Checkout counter
@@ -167,6 +174,7 @@ void DemoLampStation(const Builder& b, RestaurantBuild& build, engine::Transform
         b.Shape("Shade", t, b.Mesh().cylinder, m.linen, {0.0f, 1.6f, 0.0f}, {0.46f, 0.32f, 0.46f});
     engine::GameObject* bulb =
         b.Shape("Bulb", t, b.Mesh().sphere, m.lampGlow, {0.0f, 1.46f, 0.0f}, {0.12f, 0.12f, 0.12f});
+    Lamp(*bulb, kFloorLampRange, kFloorLampIntensity);
     DemoLamp* station = lamp->AddComponent<DemoLamp>();
     station->shade = shade->GetComponent<engine::MeshRenderer>();
     station->bulb = bulb;
@@ -286,7 +294,7 @@ void BuildDiningRoom(RestaurantBuild& build) {
     engine::Transform* room = &build.diningRoom->GetTransform();
     engine::GameObject* spots = Builder::Group("TableSpots", room);
     for (size_t i = 0; i < L::kTableSpots.size(); ++i) {
-        TableSpot(b, &spots->GetTransform(), static_cast<int>(i + 1), L::kTableSpots[i]);
+        TableSpot(&spots->GetTransform(), static_cast<int>(i + 1), L::kTableSpots[i]);
     }
     engine::GameObject* tables = Builder::Group("DecorTables", room);
     for (int spot : L::kDecoratedSpots) {

@@ -24,6 +24,7 @@
 #include "player/interact_button.h"
 #include "player/simulation_player.h"
 #include "scene/boot_scene.h"
+#include "scene/day_light.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "upkeep/dirt.h"
@@ -111,6 +112,24 @@ DayNightCycle* BuildDayNightCycle(RestaurantBuild& build, engine::Transform* man
     return cycle;
 }
 
+// The outdoors at every hour: ambient, the houses' tint, the street lamps and lit windows.
+void BuildDayLight(RestaurantBuild& build, engine::Transform* managers, engine::Ref<DayNightCycle> cycle) {
+    const Materials& mat = build.kit.materials;
+    DayLight* light = Holder<DayLight>("DayLight", managers);
+    light->cycle = cycle;
+    light->facade = mat.buildingA;
+    light->dayAmbient = palette::kAmbient;
+    light->nightAmbient = palette::kNightAmbient;
+    for (const MaterialPtr& house :
+         {mat.buildingB, mat.houseOchre, mat.houseSalmon, mat.houseYellow, mat.houseSage})
+        light->tinted.push_back({house, house->color, house->emission});
+    for (const MaterialPtr& piece : {mat.roofTile, mat.shutter, mat.darkWindow, mat.litWindow})
+        light->tinted.push_back({piece, piece->color, piece->emission});
+    light->glowing.push_back({mat.streetGlow, palette::kLampGlow});
+    light->glowing.push_back({mat.litWindow, palette::kWindowLight});
+    for (const auto& lamp : build.streetLamps) light->lamps.push_back({lamp, palette::kStreetLampNight});
+}
+
 MusicComponents* BuildMusic(engine::Transform* managers) {
     MusicComponents* music = Holder<MusicComponents>("MusicComponents", managers);
     engine::GameObject* ambientObject = engine::CreateObject("AmbientSource", &music->GetTransform());
@@ -173,6 +192,7 @@ void BuildManagers(RestaurantBuild& build) {
     BuildFoodHolder(build, *food);
 
     registry->dayNightCycle = BuildDayNightCycle(build, m);
+    BuildDayLight(build, m, registry->dayNightCycle);
     registry->dayStatistics = build.dayStatistics;
     if (DayStatistics* statistics = build.dayStatistics.Get())
         statistics->dayNightCycle = registry->dayNightCycle;

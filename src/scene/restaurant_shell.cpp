@@ -7,10 +7,12 @@
 // floor are navigation obstacles; the pieces above doorways only block the body.
 //
 // [SECTION] Walls   [SECTION] Floors   [SECTION] Ceilings and roof   [SECTION] Facade
+// [SECTION] Rooms
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/render/light.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "scene/restaurant_layout.h"
@@ -26,7 +28,7 @@ namespace L = layout;
 
 constexpr float kSlabDepth = 0.2f;
 constexpr float kTile = 0.5f;         // floor tiles, metres
-constexpr float kTileInlay = 0.003f;  // the darker tiles lie this far above the floor's top
+constexpr float kTileInlay = 0.003f;  // the tiles lie this far above the floor slab's top
 constexpr float kDadoHeight = 0.9f;   // walnut wainscot along the dining room walls
 constexpr float kDadoDepth = 0.03f;
 constexpr float kDadoRail = 0.06f;  // the bottle-green rail on top of it
@@ -241,7 +243,8 @@ void BuildWalls(const Builder& b, RestaurantBuild& build) {
 }
 
 // ---------------------------------------------------------------- [SECTION] Floors
-// A walkable slab with a checker of darker tiles on top (drawn only; one instanced mesh).
+// A walkable slab under a checker of tiles (drawn only; one instanced mesh). Both colours are tiles
+// of their own: the lamps light per corner, and a pool of lamplight needs corners every half metre.
 void TiledFloor(const Builder& b, engine::Transform* parent, Vector3 min, Vector3 max,
                 const MaterialPtr& light, const MaterialPtr& dark) {
     b.Block("Floor", parent, {min.x, -kSlabDepth, min.z}, {max.x, 0.0f, max.z}, light, Body::Floor);
@@ -251,8 +254,8 @@ void TiledFloor(const Builder& b, engine::Transform* parent, Vector3 min, Vector
     for (float z = min.z; z + kTile <= max.z + 1e-3f; z += kTile, ++row) {
         int column = 0;
         for (float x = min.x; x + kTile <= max.x + 1e-3f; x += kTile, ++column) {
-            if ((row + column) % 2 != 0) continue;
-            b.Shape("Tile" + std::to_string(++n), &tiles->GetTransform(), b.Mesh().plane, dark,
+            const MaterialPtr& colour = (row + column) % 2 == 0 ? dark : light;
+            b.Shape("Tile" + std::to_string(++n), &tiles->GetTransform(), b.Mesh().plane, colour,
                     {x + kTile * 0.5f, kTileInlay, z + kTile * 0.5f}, {kTile, 1.0f, kTile});
         }
     }
@@ -392,6 +395,24 @@ void BuildFacade(const Builder& b, RestaurantBuild& build) {
     }
 }
 
+// ---------------------------------------------------------------- [SECTION] Rooms
+// The sun stops at the walls: each room is lit by its own ambient and its lamps (light.h). A room
+// reaches to the middle of its walls, so the sides of a window or a doorway read as the room's
+// plaster, not as the street's.
+void BuildRooms() {
+    const float outer = L::kOuterWallThickness * 0.5f, inner = L::kWallThickness * 0.5f;
+    const float divider = L::kDividerZ + inner, staff = L::kStaffWallX + inner;
+    const float left = L::kBuildingLeft - outer, right = L::kBuildingRight + outer;
+    const float front = L::kBuildingFront - outer, back = L::kBuildingBack + outer;
+    using engine::RenderSettings;
+    RenderSettings::AddInterior({left, 0.0f, front}, {right, L::kRoomHeight, divider},
+                                palette::kDiningAmbient);
+    RenderSettings::AddInterior({left, 0.0f, divider}, {staff, L::kRoomHeight, back},
+                                palette::kKitchenAmbient);
+    RenderSettings::AddInterior({staff, 0.0f, divider}, {right, L::kRoomHeight, back},
+                                palette::kDiningAmbient);
+}
+
 }  // namespace
 
 void BuildShell(RestaurantBuild& build) {
@@ -403,6 +424,7 @@ void BuildShell(RestaurantBuild& build) {
     build.kitchen = Builder::Group("Kitchen", r);
     build.workerRoom = Builder::Group("WorkerRoom", r);
     build.entrance = Builder::Group("Entrance", r);
+    BuildRooms();
     BuildFloors(b, build);
     BuildWalls(b, build);
     BuildCeilings(b, build);

@@ -108,17 +108,26 @@ void Tree(const Builder& b, engine::Transform* parent, const std::string& name, 
             {1.7f * scale, 1.5f * scale, 1.7f * scale});
 }
 
-void LampPost(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 foot) {
+void LampPost(const Builder& b, RestaurantBuild& build, engine::Transform* parent, const std::string& name,
+              Vector3 foot) {
     const Materials& m = b.Mat();
     engine::GameObject* post = Builder::Group(name, parent, foot);
     engine::Transform* t = &post->GetTransform();
     b.Shape("Pole", t, b.Mesh().cylinder, m.lampPost, {0.0f, 1.9f, 0.0f}, {0.14f, 3.8f, 0.14f}, {},
             Body::Obstacle);
     b.Shape("Head", t, b.Mesh().cone, m.lampPost, {0.0f, 4.0f, 0.0f}, {0.5f, 0.35f, 0.5f});
-    b.Shape("Globe", t, b.Mesh().sphere, m.lampGlow, {0.0f, 3.78f, 0.0f}, {0.3f, 0.3f, 0.3f});
+    engine::GameObject* globe =
+        b.Shape("Globe", t, b.Mesh().sphere, m.streetGlow, {0.0f, 3.78f, 0.0f}, {0.3f, 0.3f, 0.3f});
+    // Off by day: DayLight brings it up from the evening on.
+    engine::Light* light = globe->AddComponent<engine::Light>();
+    light->type = engine::Light::Type::Point;
+    light->color = palette::kLampLight;
+    light->range = palette::kStreetLampRange;
+    light->intensity = 0.0f;
+    build.streetLamps.push_back(light);
 }
 
-void Greenery(const Builder& b, engine::Transform* street) {
+void Greenery(const Builder& b, RestaurantBuild& build, engine::Transform* street) {
     engine::GameObject* trees = Builder::Group("Trees", street);
     constexpr std::array<float, 6> kTreeX = {-17.5f, -11.0f, -5.2f, 5.2f, 11.0f, 17.5f};
     constexpr float kTreeZ = L::kSidewalkFront + 1.1f;
@@ -136,7 +145,7 @@ void Greenery(const Builder& b, engine::Transform* street) {
     engine::GameObject* lamps = Builder::Group("LampPosts", street);
     constexpr std::array<float, 4> kLampX = {-14.0f, -2.6f, 8.2f, 20.0f};
     for (size_t i = 0; i < kLampX.size(); ++i) {
-        LampPost(b, &lamps->GetTransform(), "LampPost" + std::to_string(i + 1),
+        LampPost(b, build, &lamps->GetTransform(), "LampPost" + std::to_string(i + 1),
                  {kLampX[i], 0.0f, L::kSidewalkFront + 0.45f});
     }
 }
@@ -168,7 +177,10 @@ void House(const Builder& b, engine::Transform* parent, const std::string& name,
     for (float y = kFirstSill; y + kWindowH < height - 0.6f; y += kFloorH) {
         for (float x = x0 + kEdge; x + kWindowW + kShutterW < x1 - 0.3f; x += kWindowStep) {
             const std::string k = std::to_string(++n);
-            slab("Window" + k, x, x + kWindowW, y, y + kWindowH, kPaneDepth, m.darkWindow);
+            // The ground floor's shop windows and every third one above are lit at night.
+            const bool lit = y == kFirstSill || n % 3 == 0;
+            slab("Window" + k, x, x + kWindowW, y, y + kWindowH, kPaneDepth,
+                 lit ? m.litWindow : m.darkWindow);
             slab("ShutterL" + k, x - kShutterW, x, y, y + kWindowH, kPaneDepth, m.shutter);
             slab("ShutterR" + k, x + kWindowW, x + kWindowW + kShutterW, y, y + kWindowH, kPaneDepth,
                  m.shutter);
@@ -256,7 +268,7 @@ void BuildStreet(RestaurantBuild& build) {
     engine::GameObject* street = Builder::Group("Street", nullptr);
     build.street = street;
     Floors(b, &street->GetTransform());
-    Greenery(b, &street->GetTransform());
+    Greenery(b, build, &street->GetTransform());
     Houses(b, &street->GetTransform());
 }
 

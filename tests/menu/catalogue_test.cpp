@@ -24,14 +24,6 @@ using Kind = game::FoodIngredients::IngredientsList;
 
 namespace {
 
-// Dishes name their pictures by icon: the game's icons are known before any catalogue is read.
-class GameIcons : public ::testing::Environment {
-  public:
-    void SetUp() override { game::RegisterGameIcons(); }
-};
-[[maybe_unused]] ::testing::Environment* const kGameIcons =
-    ::testing::AddGlobalTestEnvironment(new GameIcons);
-
 const std::string kShipped = std::string(TRATTORIA_ASSETS_DIR) + "/data";
 
 engine::Json ReadShipped(std::string_view file) {

@@ -159,3 +159,17 @@ TEST_F(MenuInRestaurant, BuyingADishAtExactlyItsPricePaysMarksItBoughtAndBringsI
     EXPECT_EQ(pans.front(), "stewpot2");
     EXPECT_TRUE(Problems().empty()) << Problems();
 }
+
+TEST_F(MenuInRestaurant, APackOfADishBoughtEarlierShowsTheMarkAndBringsItsPansAgain) {
+    Food& steak = Dish("SteakGrilled");
+    steak.FoodBought();  // a purchase of an earlier session
+    std::vector<std::string> pans;
+    engine::Subscription listening =
+        FoodRecipePack::panBroughtIntoUse.Subscribe([&](std::string_view pan) { pans.emplace_back(pan); });
+    FoodRecipePack& pack = NewPack(steak, 400.0f, 2, {"pan1"});
+    EXPECT_TRUE(pack.purchased->ActiveSelf());
+    EXPECT_FALSE(pack.button->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(pack.lockObject->ActiveSelf()) << "a bought dish shows no lock, whatever its level";
+    ASSERT_FALSE(pans.empty()) << "its pans come back into use when the shop shows it";
+    EXPECT_EQ(pans.front(), "pan1");
+}

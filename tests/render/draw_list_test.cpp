@@ -63,6 +63,24 @@ TEST_F(Drawing, RenderersOfOneMeshShareOneBatchWhateverTheirMaterials) {
     EXPECT_EQ(list.Opaque().size(), 15u) << "without instancing every object is a batch of its own";
 }
 
+TEST_F(Drawing, ABatchDrawsItsNearestObjectsFirstAndTiesKeepTheirOrder) {
+    auto box = Mesh::Box();
+    auto far = Material::Create(Color::Red()), near = Material::Create(Color::Green()),
+         middle = Material::Create(Color::Bytes(0, 0, 255)), twin = Material::Create(Color::White());
+    Add(box, far, {0.0f, 0.0f, 20.0f});
+    Add(box, middle, {0.0f, 0.0f, 5.0f});
+    Add(box, near, {0.0f, 0.0f, -5.0f});
+    Add(box, twin, {3.0f, 0.0f, 5.0f});  // as deep as the middle box, made after it
+    Build();
+    ASSERT_EQ(list.Opaque().size(), 1u);
+    ASSERT_EQ(list.Instances().size(), 4u);
+    EXPECT_EQ(ColorOf(list.Instances()[0]), Color::Green()) << "the nearest box first";
+    EXPECT_EQ(ColorOf(list.Instances()[1]), Color::Bytes(0, 0, 255))
+        << "then the middle ones in the order they were made";
+    EXPECT_EQ(ColorOf(list.Instances()[2]), Color::White());
+    EXPECT_EQ(ColorOf(list.Instances()[3]), Color::Red()) << "the farthest box last";
+}
+
 TEST_F(Drawing, ChangingASharedMaterialRecoloursEveryRendererThatUsesIt) {
     auto wall = Material::Create(Color::White());
     MeshRenderer* a = Add(Mesh::Box(), wall, {-1.0f, 0.0f, 0.0f});

@@ -39,6 +39,7 @@ class Screenshot : public render_test::RenderTest {
     }
 
     static constexpr Color kFog = Color::Bytes(184, 226, 251);
+    static constexpr Rgb kFogRgb{184, 226, 251};
     Camera* camera = nullptr;
     MeshRenderer* box = nullptr;
 };
@@ -80,6 +81,27 @@ TEST_F(Screenshot, ANightSkyIsDarkAndBlue) {
     const Rgb sky = Render().At(640, 40);
     EXPECT_LT(sky.Max(), 60) << "exposure 0.2 with a dark tint reads as night " << sky;
     EXPECT_GT(sky.b, sky.r + 20) << "a deep evening blue, not black " << sky;
+}
+
+TEST_F(Screenshot, EveryFogModeTakesEffectFromTheNextFrame) {
+    BuildMorningScene();
+    const Vector3 farPoint{3.0f, 0.0f, 30.0f};  // 36 m from the eye
+    const Rgb linear = At(Render(), farPoint);
+    EXPECT_LT(linear.DistanceTo(kFogRgb), 60) << "linear fog to 40 m has almost swallowed it " << linear;
+
+    RenderSettings::fog = false;
+    const Rgb clear = At(Render(), farPoint);
+    EXPECT_GT(clear.DistanceTo(kFogRgb), 150) << "without fog the floor keeps its terracotta " << clear;
+
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = RenderSettings::FogMode::Exponential;
+    RenderSettings::fogDensity = 0.02f;  // e^-0.72: about half the floor's colour left
+    const Rgb thin = At(Render(), farPoint);
+    RenderSettings::fogMode = RenderSettings::FogMode::ExponentialSquared;
+    const Rgb squared = At(Render(), farPoint);  // e^-0.52: a little more of it left
+    EXPECT_LT(thin.DistanceTo(kFogRgb), clear.DistanceTo(kFogRgb)) << thin;
+    EXPECT_GT(thin.DistanceTo(kFogRgb), linear.DistanceTo(kFogRgb)) << thin;
+    EXPECT_GT(squared.DistanceTo(kFogRgb), thin.DistanceTo(kFogRgb)) << squared;
 }
 
 TEST_F(Screenshot, TheSameSceneRenderedTwiceGivesIdenticalPngBytes) {

@@ -19,7 +19,8 @@ inline constexpr unsigned int kAttribCorner = 0;
 inline constexpr unsigned int kAttribCentreSize = 1;
 inline constexpr unsigned int kAttribParticleColor = 2;
 
-// Fog by distance from the eye: put in front of the fogged fragment stages (mesh, particle).
+// Fog by distance from the eye: put in front of the fogged fragment stages (mesh, particle),
+// after a "#define FOG_MODE n" line (see FogPrelude).
 extern const char* const kFogFunction;
 // Lit, fogged meshes (instanced).
 extern const char* const kMeshVertex;
