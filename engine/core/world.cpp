@@ -11,6 +11,10 @@ namespace {
 World* gCurrent = nullptr;
 constexpr double kCallTolerance = 1e-4;    // seconds; see the routine waits
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long frame may not starve the next ones
+// Frames a scene load spends building, whatever its number of steps; activation takes one more.
+// A step costs a few milliseconds, and a window paces frames at 60 a second: one step a frame kept
+// the player looking at the bar for a quarter of a second of sleeping.
+constexpr size_t kLoadBuildFrames = 4;
 
 std::vector<World::FrameEndHook>& FrameEndHooks() {
     static std::vector<World::FrameEndHook> hooks;
@@ -601,12 +605,18 @@ void World::LoadScene(int buildIndex) {
 void World::AdvanceSceneLoad() {
     if (!pendingLoad) return;
     std::shared_ptr<SceneLoadOperation> op = pendingLoad;
-    if (op->nextStep < op->steps.steps.size()) {
+    const size_t count = op->steps.steps.size();
+    if (op->nextStep < count) {
+        // A fixed share of the steps a frame (never a share of wall time): a load takes the same
+        // frames on every machine, headless or in a window, and shows kLoadBuildFrames moves of its bar.
+        const size_t perFrame = (count + kLoadBuildFrames - 1) / kLoadBuildFrames;
         Scene* previous = buildScene;
         buildScene = op->scene;
-        op->steps.steps[op->nextStep].run();
+        for (size_t i = 0; i < perFrame && op->nextStep < count; ++i) {
+            op->steps.steps[op->nextStep].run();
+            ++op->nextStep;
+        }
         buildScene = previous;
-        ++op->nextStep;
         // Building fills 90 %; activation the rest.
         op->progress = 0.9f * static_cast<float>(op->nextStep) / static_cast<float>(op->steps.steps.size());
         return;

@@ -51,7 +51,8 @@ class Scene {
     bool activated = false;
 };
 
-// The steps that build one scene; a load runs one step a frame so progress can be shown.
+// The steps that build one scene; a load runs them over a few frames (a fixed share a frame) so
+// progress can be shown.
 class SceneBuildSteps {
   public:
     void Add(std::string label, std::function<void()> step) {
@@ -142,7 +143,8 @@ class World {
     void RegisterScene(int buildIndex, SceneDefinition definition);
     // Builds and activates at once.
     void LoadScene(int buildIndex);
-    // One build step a frame, then activation; the old scene is replaced when the new activates.
+    // The build steps over four frames, then activation; the old scene is replaced when the new
+    // activates.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
     Scene& ActiveScene() { return *activeScene; }
     Scene& KeptScene() { return *keptScene; }

@@ -23,8 +23,11 @@ constexpr float kMaxCrowdStep = 0.1f;  // seconds; after a long pause the crowd 
 // How far from the mesh a body may stand and still be placed on it, and a destination be found.
 constexpr Vector3 kPlaceHalfExtents{1.0f, 2.0f, 1.0f};   // metres
 constexpr Vector3 kTargetHalfExtents{2.0f, 4.0f, 2.0f};  // metres
-constexpr float kMaxAgentRadius = 1.0f;        // the crowd's neighbour grid is sized for this, metres
-constexpr float kCollisionRangeRadii = 12.0f;  // agents look this many radii ahead for each other
+constexpr float kMaxAgentRadius = 1.0f;  // the crowd's neighbour grid is sized for this, metres
+// Agents look this many radii (2.4 m at 0.3 m) ahead for each other and for walls: at a walk of
+// 1.5 m/s that is more than a second and a half of warning, and the neighbour and wall queries of a
+// full dining room cost a third less than at 12 radii.
+constexpr float kCollisionRangeRadii = 8.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
 constexpr float kSeparationWeight = 2.0f;
 // Plain steering. The crowd's avoidance weighs the time until the agent would meet a wall or
