@@ -64,6 +64,7 @@ using engine::Vector3;
 // A day lasts 120 s of its clock; the frame benchmarks stay inside one open day.
 constexpr int kMeasuredFrames = 6000;  // 100 s of play
 constexpr int kDayFrames = 122 * 60;   // the day's clock runs 120 s once the sign is hung
+constexpr int kEndTries = 90;          // seconds waited for the last customers to leave
 constexpr int kPeakCustomers = 20;
 constexpr int kPeakStaff = 4;
 constexpr float kAgentSpeed = 1.6f;              // m/s, a customer's walk
@@ -347,9 +348,14 @@ void PlayedDay(benchmark::State& state) {
             state.SkipWithError("the day did not end in 122 s");
             return;
         }
-        if (runner.Run("click DayNightCycle.endButton").outcome != app::ScriptRunner::Outcome::Ok) {
-            state.SkipWithError("the day could not be ended");
-            return;
+        // The day can be ended once nobody is seated or paying: customers left unserved walk out.
+        int tries = 0;
+        while (runner.Run("click DayNightCycle.endButton").outcome != app::ScriptRunner::Outcome::Ok) {
+            if (++tries > kEndTries) {
+                state.SkipWithError("the day could not be ended");
+                return;
+            }
+            for (int i = 0; i < 60; ++i) timed(4);
         }
         ++frames;
         for (int i = 0; i < 180; ++i) timed(4);

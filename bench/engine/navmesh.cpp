@@ -2,7 +2,8 @@
 //
 //   bench_navmesh --benchmark_counters_tabular=true
 //
-// The floor plan: a 14 x 12 m dining room and a 14 x 8 m kitchen behind it (14 x 20 m together),
+// The floor plan, a stand-in for the restaurant (bench_game_navmesh bakes the game scene itself):
+// a 14 x 12 m dining room and a 14 x 8 m kitchen behind it (14 x 20 m together),
 // a 30 x 4 m street strip in front, and 12 obstacles (tables, counters, stoves, shelves, the pass).
 //   Bake         one NavigationSystem::Rebake() of that plan; counter polygons
 //   CrowdStep20  one fixed step (0.02 s) of the navigation system with 20 agents walking between

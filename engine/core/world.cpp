@@ -44,6 +44,7 @@ World::World() {
     calls.reserve(256);
     destroyQueue.reserve(256);
     movedJournal.reserve(1024);
+    walkScratch.reserve(1024);
     drainStack.reserve(256);
 }
 
@@ -174,10 +175,14 @@ void World::RunCreations(size_t marker) {
     // opens batches of its own above the marker, which run (and wake their objects) at once,
     // before the rest of this batch, as a copy made inside a creation step is complete on return.
     while (pendingCreation.size() > marker) {
-        std::vector<Component*> batch(pendingCreation.begin() + static_cast<std::ptrdiff_t>(marker),
-                                      pendingCreation.end());
+        // One reused list per nesting depth: a pooled copy shown again allocates nothing.
+        if (batchLists.size() <= creationRunning.size()) batchLists.emplace_back();
+        std::vector<Component*>& batch = batchLists[creationRunning.size()];
+        batch.assign(pendingCreation.begin() + static_cast<std::ptrdiff_t>(marker), pendingCreation.end());
         pendingCreation.resize(marker);
-        std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        // Creation order breaks ties (it is unique), so a plain sort is stable enough and, unlike
+        // std::stable_sort, needs no buffer.
+        std::sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
             if (!a || !b) return a != nullptr && b == nullptr;
             const int pa = a->ExecutionPriority();
             const int pb = b->ExecutionPriority();
@@ -269,9 +274,13 @@ void World::WakeSubtree(GameObject& object) {
             EnableComponent(c);
         }
     }
-    // Children may be re-parented by the hooks above: walk a copy.
-    const std::vector<Transform*> children = object.transform.children;
-    for (Transform* child : children) WakeSubtree(child->GetGameObject());
+    // Children may be re-parented by the hooks above: walk a copy. Copies of all levels share one
+    // scratch list, each above its parent's, taken by index (a deeper level may grow the list).
+    const size_t from = walkScratch.size();
+    walkScratch.insert(walkScratch.end(), object.transform.children.begin(), object.transform.children.end());
+    const size_t to = walkScratch.size();
+    for (size_t i = from; i < to; ++i) WakeSubtree(walkScratch[i]->GetGameObject());
+    walkScratch.resize(from);
 }
 
 void World::SleepSubtree(GameObject& object) {
@@ -281,10 +290,14 @@ void World::SleepSubtree(GameObject& object) {
         Component& c = *owned;
         if (c.enabledCalled_) DisableComponent(c);
     }
-    const std::vector<Transform*> children = object.transform.children;
-    for (Transform* child : children) {
-        if (child->GetGameObject().activeSelf) SleepSubtree(child->GetGameObject());
+    const size_t from = walkScratch.size();
+    walkScratch.insert(walkScratch.end(), object.transform.children.begin(), object.transform.children.end());
+    const size_t to = walkScratch.size();
+    for (size_t i = from; i < to; ++i) {
+        GameObject& child = walkScratch[i]->GetGameObject();
+        if (child.activeSelf) SleepSubtree(child);
     }
+    walkScratch.resize(from);
 }
 
 void World::OnActiveChanged(GameObject& root, bool nowActive) {
@@ -303,7 +316,10 @@ void World::RunStarts() {
     if (pendingStart.empty()) return;
     startScratch.clear();
     startScratch.swap(pendingStart);
-    std::stable_sort(startScratch.begin(), startScratch.end(), [](const Component* a, const Component* b) {
+    // Creation order breaks ties (it is unique): a plain sort, which needs no buffer. Entries of
+    // components deleted since they were queued are null and go last.
+    std::sort(startScratch.begin(), startScratch.end(), [](const Component* a, const Component* b) {
+        if (!a || !b) return a != nullptr && b == nullptr;
         const int pa = a->ExecutionPriority();
         const int pb = b->ExecutionPriority();
         if (pa != pb) return pa < pb;

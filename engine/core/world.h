@@ -18,6 +18,7 @@
 // [SECTION] Scenes   [SECTION] Systems   [SECTION] Scheduled calls   [SECTION] Free functions
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -274,6 +275,8 @@ class World {
     std::vector<Component*> pendingCreation;
     std::vector<size_t> creationMarkers;                    // open batches: where each one's entries begin
     std::vector<std::vector<Component*>*> creationRunning;  // batches whose creation steps are running
+    std::deque<std::vector<Component*>> batchLists;  // one per nesting depth, reused (stable addresses)
+    std::vector<Transform*> walkScratch;             // copies of child lists while waking or sleeping
     uint64_t componentSequence = 0;
 
     std::vector<ScheduledCall> calls;

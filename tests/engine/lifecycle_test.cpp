@@ -1,6 +1,7 @@
 // Lifecycle of components: creation order, first start, inactive objects, destruction and Ref.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,32 @@ TEST_F(LifecycleTest, DisabledComponentIsCreatedButNeitherStartedNorUpdated) {
     p->SetEnabled(true);
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(p->updates, 1);
+}
+
+// Late in a frame, makes two objects and destroys the first at once: it leaves the world before its
+// first start, the other starts next frame.
+class LateMaker : public Component {
+  public:
+    Probe* kept = nullptr;
+    void OnLateUpdate() override {
+        if (kept) return;
+        GameObject* doomed = CreateObject("Doomed");
+        doomed->AddComponent<Probe>()->label = "doomed";
+        GameObject* other = CreateObject("Kept");
+        kept = other->AddComponent<Probe>();
+        kept->label = "kept";
+        Destroy(doomed);
+    }
+};
+
+TEST_F(LifecycleTest, AComponentDestroyedBeforeItsFirstStartIsSkippedAmongTheOthers) {
+    World world;
+    auto* maker = CreateObject("Maker")->AddComponent<LateMaker>();
+    world.Step(1.0f / 60.0f);
+    world.Step(1.0f / 60.0f);
+    ASSERT_NE(maker->kept, nullptr);
+    EXPECT_EQ(maker->kept->updates, 1) << "the kept probe starts and updates the frame after";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "doomed.start(updates=0)"), 0);
 }
 
 TEST(Scenes, LoadByIndexOverFramesKeepsObjectsMarkedToSurvive) {
