@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/outline.h"
 #include "scene/demo_stations.h"
+#include "scene/dining_furniture.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "scene/restaurant_layout.h"
@@ -26,9 +27,7 @@ namespace {
 using engine::Vector3;
 namespace L = layout;
 
-constexpr float kTableTop = 0.9f;      // a four-seat table, metres square
-constexpr float kChairOffset = 0.72f;  // chair centres from the table centre
-constexpr float kLampHeight = 2.25f;   // the shade's centre
+constexpr float kLampHeight = 2.25f;  // the shade's centre
 // A pendant lamp lights its table and the floor round it; the floor lamp a corner.
 constexpr float kPendantRange = 4.2f;  // metres
 constexpr float kPendantIntensity = 0.35f;
@@ -43,49 +42,22 @@ void TableSpot(engine::Transform* parent, int index, Vector3 centre) {
     Builder::Group("TableSpot" + std::to_string(index), parent, centre);
 }
 
-void Chair(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 position,
-           float yaw) {
-    const Materials& m = b.Mat();
-    engine::GameObject* chair = Builder::Group(name, parent, position, {0.0f, yaw, 0.0f});
-    engine::Transform* t = &chair->GetTransform();
-    constexpr float kSeat = 0.44f, kLeg = 0.04f;
-    const float seat = L::kChairSeatHeight;
-    b.Block("Seat", t, {-kSeat * 0.5f, seat - 0.05f, -kSeat * 0.5f}, {kSeat * 0.5f, seat, kSeat * 0.5f},
-            m.walnut, Body::Solid);
-    b.Block("Cushion", t, {-kSeat * 0.45f, seat, -kSeat * 0.45f},
-            {kSeat * 0.45f, seat + 0.04f, kSeat * 0.45f}, m.bottleGreen);
-    for (float sx : {-1.0f, 1.0f}) {
-        for (float sz : {-1.0f, 1.0f}) {
-            const float x = sx * (kSeat * 0.5f - kLeg), z = sz * (kSeat * 0.5f - kLeg);
-            b.Block("Leg", t, {x - kLeg * 0.5f, 0.0f, z - kLeg * 0.5f},
-                    {x + kLeg * 0.5f, seat - 0.05f, z + kLeg * 0.5f}, m.walnutDark);
-        }
-    }
-    // The back rises at the chair's far side (local -Z: the chair faces +Z, towards its table).
-    b.Block("Back", t, {-kSeat * 0.5f, seat, -kSeat * 0.5f},
-            {kSeat * 0.5f, seat + 0.5f, -kSeat * 0.5f + 0.05f}, m.walnut);
-}
-
 void DecorTable(const Builder& b, engine::Transform* parent, int spot, Vector3 centre) {
     const Materials& m = b.Mat();
     engine::GameObject* table = Builder::Group("DecorTable" + std::to_string(spot), parent, centre);
     engine::Transform* t = &table->GetTransform();
-    const float h = kTableTop * 0.5f, top = L::kTableHeight;
-    b.Block("Top", t, {-h, top - 0.05f, -h}, {h, top, h}, m.walnut, Body::Obstacle);
-    b.Block("Cloth", t, {-h - 0.02f, top, -h - 0.02f}, {h + 0.02f, top + 0.01f, h + 0.02f}, m.linen);
-    b.Block("Runner", t, {-h - 0.03f, top + 0.01f, -0.14f}, {h + 0.03f, top + 0.015f, 0.14f}, m.runnerRed);
-    b.Block("Pedestal", t, {-0.06f, 0.0f, -0.06f}, {0.06f, top - 0.05f, 0.06f}, m.walnutDark);
-    b.Block("Foot", t, {-0.3f, 0.0f, -0.3f}, {0.3f, 0.04f, 0.3f}, m.walnutDark);
+    const float top = L::kTableHeight;
+    DiningTableBody(b, t, m.runnerRed, false);
     b.Shape("Bottle", t, b.Mesh().cylinder, m.glassGreen, {0.12f, top + 0.135f, 0.0f}, {0.07f, 0.24f, 0.07f});
     b.Shape("Candle", t, b.Mesh().cylinder, m.linen, {-0.12f, top + 0.065f, 0.05f}, {0.04f, 0.1f, 0.04f});
     b.Shape("PlateA", t, b.Mesh().roundCylinder, m.plate, {0.0f, top + 0.02f, -0.28f},
             {0.26f, 0.015f, 0.26f});
     b.Shape("PlateB", t, b.Mesh().roundCylinder, m.plate, {0.0f, top + 0.02f, 0.28f}, {0.26f, 0.015f, 0.26f});
     // Four chairs facing the table.
-    Chair(b, t, "ChairSouth", {0.0f, 0.0f, -kChairOffset}, 0.0f);
-    Chair(b, t, "ChairNorth", {0.0f, 0.0f, kChairOffset}, 180.0f);
-    Chair(b, t, "ChairWest", {-kChairOffset, 0.0f, 0.0f}, 90.0f);
-    Chair(b, t, "ChairEast", {kChairOffset, 0.0f, 0.0f}, -90.0f);
+    DiningChair(b, t, "ChairSouth", {0.0f, 0.0f, -kDiningChairOffset}, 0.0f, m.bottleGreen);
+    DiningChair(b, t, "ChairNorth", {0.0f, 0.0f, kDiningChairOffset}, 180.0f, m.bottleGreen);
+    DiningChair(b, t, "ChairWest", {-kDiningChairOffset, 0.0f, 0.0f}, 90.0f, m.bottleGreen);
+    DiningChair(b, t, "ChairEast", {kDiningChairOffset, 0.0f, 0.0f}, -90.0f, m.bottleGreen);
 }
 
 // ---------------------------------------------------------------- [SECTION] Lamps

@@ -14,6 +14,7 @@
 #include "engine/audio/synth.h"
 #include "engine/physics/collider.h"
 #include "frame/registries.h"
+#include "scene/dining_furniture.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "scene/restaurant_layout.h"
@@ -29,9 +30,9 @@ using engine::Vector3;
 namespace L = layout;
 namespace p = palette;
 
-constexpr int kTutorialSpot = 0;       // kTableSpots index: the spot nearest the entrance
-constexpr float kTableTop = 0.9f;      // metres square
-constexpr float kChairOffset = 0.72f;  // chair centres from the table centre
+constexpr int kTutorialSpot = 0;  // kTableSpots index: the spot nearest the entrance
+constexpr float kTableTop = kDiningTableTop;
+constexpr float kChairOffset = kDiningChairOffset;
 constexpr float kStopForward = -0.7f;  // the stop point, towards the entrance from the chair (z)
 constexpr float kPlateInset = 0.24f;   // plate centres in from the table's edge, towards its middle
 constexpr float kPopUpHeight = 1.85f;  // metres above the floor
@@ -40,38 +41,10 @@ constexpr float kChatterVolume = 0.35f;
 constexpr float kBigColliderSize = 2.2f;  // the table spot's square
 
 // ---------------------------------------------------------------- [SECTION] Chairs and the table
-void Chair(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 position,
-           float yaw) {
-    const Materials& m = b.Mat();
-    engine::GameObject* chair = Builder::Group(name, parent, position, {0.0f, yaw, 0.0f});
-    engine::Transform* t = &chair->GetTransform();
-    constexpr float kSeat = 0.44f, kLeg = 0.04f;
-    const float seat = L::kChairSeatHeight;
-    b.Block("Seat", t, {-kSeat * 0.5f, seat - 0.05f, -kSeat * 0.5f}, {kSeat * 0.5f, seat, kSeat * 0.5f},
-            m.walnut, Body::Solid);
-    b.Block("Cushion", t, {-kSeat * 0.45f, seat, -kSeat * 0.45f},
-            {kSeat * 0.45f, seat + 0.04f, kSeat * 0.45f}, m.runnerRed);
-    for (float sx : {-1.0f, 1.0f}) {
-        for (float sz : {-1.0f, 1.0f}) {
-            const float x = sx * (kSeat * 0.5f - kLeg), z = sz * (kSeat * 0.5f - kLeg);
-            b.Block("Leg", t, {x - kLeg * 0.5f, 0.0f, z - kLeg * 0.5f},
-                    {x + kLeg * 0.5f, seat - 0.05f, z + kLeg * 0.5f}, m.walnutDark);
-        }
-    }
-    // The back rises at the chair's far side (local -Z: the chair faces +Z, towards its table).
-    b.Block("Back", t, {-kSeat * 0.5f, seat, -kSeat * 0.5f},
-            {kSeat * 0.5f, seat + 0.5f, -kSeat * 0.5f + 0.05f}, m.walnut);
-}
-
 void TableBody(const Builder& b, engine::Transform* t) {
-    const Materials& m = b.Mat();
-    const float h = kTableTop * 0.5f, top = L::kTableHeight;
-    b.Block("Top", t, {-h, top - 0.05f, -h}, {h, top, h}, m.walnut, Body::Obstacle);
-    b.Block("Cloth", t, {-h - 0.02f, top, -h - 0.02f}, {h + 0.02f, top + 0.01f, h + 0.02f}, m.linen);
-    b.Block("Runner", t, {-0.14f, top + 0.01f, -h - 0.03f}, {0.14f, top + 0.015f, h + 0.03f}, m.bottleGreen);
-    b.Block("Pedestal", t, {-0.06f, 0.0f, -0.06f}, {0.06f, top - 0.05f, 0.06f}, m.walnutDark);
-    b.Block("Foot", t, {-0.3f, 0.0f, -0.3f}, {0.3f, 0.04f, 0.3f}, m.walnutDark);
-    b.Shape("Candle", t, b.Mesh().cylinder, m.linen, {0.0f, top + 0.067f, 0.3f}, {0.04f, 0.1f, 0.04f});
+    DiningTableBody(b, t, b.Mat().bottleGreen, true);
+    b.Shape("Candle", t, b.Mesh().cylinder, b.Mat().linen, {0.0f, L::kTableHeight + 0.067f, 0.3f},
+            {0.04f, 0.1f, 0.04f});
 }
 
 // ---------------------------------------------------------------- [SECTION] Seats
@@ -81,7 +54,7 @@ Seat* BuildSeat(const Builder& b, engine::Transform* table, engine::RectTransfor
     const std::string n = std::to_string(index);
     const float chairX = side * kChairOffset;
     // A chair west of the table faces east (+X): yaw 90.
-    Chair(b, table, "Chair" + n, {chairX, 0.0f, 0.0f}, side < 0.0f ? 90.0f : -90.0f);
+    DiningChair(b, table, "Chair" + n, {chairX, 0.0f, 0.0f}, side < 0.0f ? 90.0f : -90.0f, b.Mat().runnerRed);
     engine::GameObject* seatObject = Builder::Group("Seat" + n, table);
     Seat* seat = seatObject->AddComponent<Seat>();
     seat->seatPoint = Builder::Group("SeatPoint", &seatObject->GetTransform(), {chairX, 0.0f, 0.0f});
