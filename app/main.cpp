@@ -13,6 +13,8 @@
 #include "engine/platform/window.h"
 #include "engine/storage/format.h"
 #include "options.h"
+#include "scene/catalogues.h"
+#include "script_file.h"
 #include "script_runner.h"
 #include "session.h"
 
@@ -23,11 +25,12 @@ constexpr int kExitStartupError = 2;
 // A real frame longer than this (a stall, a drag of the window) counts as this long.
 constexpr float kLongestRealFrame = 0.1f;
 
-int RunScript(app::Session& session, const app::Options& options) {
+// `text` is the script file's contents, read before the game started; empty for standard input.
+int RunScript(app::Session& session, const app::Options& options, const std::string& text) {
     app::ScriptRunner runner(session,
                              [&session](const std::string& path) { return session.Screenshot(path); });
     const int status =
-        options.script == "-" ? runner.RunConversation(stdin, stdout) : runner.RunFile(options.script);
+        options.script == "-" ? runner.RunConversation(stdin, stdout) : runner.RunText(options.script, text);
     if (session.Running()) session.Quit();
     return status;
 }
@@ -73,12 +76,12 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<app::Options> parsed = app::ParseOptions(argc, argv, &error);
     if (!parsed) {
-        std::fprintf(stderr, "trattoria: %s\n%s", error.c_str(), app::UsageText());
+        std::fprintf(stderr, "trattoria: %s\n%s", error.c_str(), app::UsageText().c_str());
         return kExitStartupError;
     }
     const app::Options& options = *parsed;
     if (options.showHelp) {
-        std::fputs(app::UsageText(), stdout);
+        std::fputs(app::UsageText().c_str(), stdout);
         return kExitOk;
     }
     if (std::getenv("TRATTORIA_QUIET")) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
@@ -92,6 +95,23 @@ int main(int argc, char** argv) {
             return kExitStartupError;
         }
         engine::WallClock::Override(clock);
+    }
+
+    // A damaged catalogue would ship wrong dishes or prices: refuse to start, headless or not.
+    if (!game::scene::LoadCatalogues(&error)) {
+        std::fprintf(stderr, "trattoria: the catalogue cannot be used: %s\n", error.c_str());
+        return kExitStartupError;
+    }
+
+    // A script that cannot be read stops the run before the game starts on the data directory.
+    std::string scriptText;
+    if (!options.script.empty() && options.script != "-") {
+        std::optional<std::string> text = app::ReadScriptFile(options.script, &error);
+        if (!text) {
+            std::fprintf(stderr, "trattoria: %s\n", error.c_str());
+            return kExitStartupError;
+        }
+        scriptText = std::move(*text);
     }
 
     std::unique_ptr<engine::Window> window;
@@ -116,7 +136,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trattoria: %s\n", error.c_str());
         return kExitStartupError;
     }
-    if (!options.script.empty()) return RunScript(session, options);
+    if (!options.script.empty()) return RunScript(session, options, scriptText);
     if (options.frames) return RunFixedFrames(session, *options.frames, options.screenshot);
     return RunWindow(session);
 }

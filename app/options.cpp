@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "script_command.h"
+
 namespace app {
 
 namespace {
@@ -16,19 +18,23 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 }  // namespace
 
-const char* UsageText() {
-    return "Usage: trattoria [options]\n"
-           "  --headless              run without a window or sound device, 1/60 s per frame\n"
-           "  --frames N              run N frames, then quit\n"
-           "  --script FILE           run a play script (FILE '-' reads commands from standard input)\n"
-           "  --screenshot FILE       render and write the last frame as a PNG (with --frames)\n"
-           "  --data-dir DIR          where saves live (default $TRATTORIA_DATA_DIR, else\n"
-           "                          $XDG_DATA_HOME/trattoria, else ~/.local/share/trattoria)\n"
-           "  --seed N                seed of the random generator\n"
-           "  --clock YYYY-MM-DDTHH:MM:SS  the wall clock supply deliveries use\n"
-           "  --size WxH              window size in pixels (default 1280x720)\n"
-           "  --fullscreen            start fullscreen (F11 toggles)\n"
-           "  --help                  this text\n";
+std::string UsageText() {
+    return std::string(
+               "Usage: trattoria [options]\n"
+               "  --headless              run without a window or sound device, 1/60 s per frame\n"
+               "  --frames N              run N frames, then quit\n"
+               "  --script FILE           run a play script (FILE '-' reads commands from standard input)\n"
+               "  --screenshot FILE       render and write the last frame as a PNG (with --frames)\n"
+               "  --data-dir DIR          where saves live (default $TRATTORIA_DATA_DIR, else\n"
+               "                          $XDG_DATA_HOME/trattoria, else ~/.local/share/trattoria)\n"
+               "  --seed N                seed of the random generator\n"
+               "  --clock YYYY-MM-DDTHH:MM:SS  the wall clock supply deliveries use\n"
+               "  --size WxH              window size in pixels (default 1280x720)\n"
+               "  --fullscreen            start fullscreen (F11 toggles)\n"
+               "  --help                  this text\n"
+               "\n"
+               "Script commands (one a line, '#' starts a comment):\n") +
+           ScriptCommandsHelp();
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string* error) {

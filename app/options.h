@@ -23,6 +23,7 @@ struct Options {
 
 // Parses argv. On a bad command line returns nullopt and fills `error` with a sentence.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string* error);
-const char* UsageText();
+// The options, then the script commands (from their table).
+std::string UsageText();
 
 }  // namespace app

@@ -128,23 +128,23 @@ bool LookAtTarget(engine::World& world, engine::GameObject& target, std::string*
 }
 
 bool SetInteractButton(engine::UITestDriver& driver, engine::World& world, bool down, std::string* why) {
+    // The finger comes up even when the button has left the screen since it went down.
+    if (!down) {
+        driver.Release(kInteractPointer);
+        return true;
+    }
     auto* button = world.FindComponent<game::InteractButton>(false);
     auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) {
         if (why) *why = "the interact button is not on screen";
         return false;
     }
-    constexpr int kInteractPointer = 4;
-    if (down) {
-        Vector2 pixels;
-        if (!driver.CenterPixels(*rect, pixels)) {
-            if (why) *why = "the interact button is not laid out";
-            return false;
-        }
-        driver.PressAtPixels(pixels, kInteractPointer);
-    } else {
-        driver.Release(kInteractPointer);
+    Vector2 pixels;
+    if (!driver.CenterPixels(*rect, pixels)) {
+        if (why) *why = "the interact button is not laid out";
+        return false;
     }
+    driver.PressAtPixels(pixels, kInteractPointer);
     return true;
 }
 

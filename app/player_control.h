@@ -25,7 +25,10 @@ bool Swipe(engine::UITestDriver& driver, engine::World& world, float dx, float d
 bool TargetScreenPixel(engine::World& world, engine::GameObject& target, engine::Vector2& pixels,
                        std::string* why);
 
+// The fingers scripted play uses, one per control so they never lift each other.
+inline constexpr int kTouchPointer = 1;  // `touch`, down until `untouch`
 inline constexpr int kStickPointer = 2;
 inline constexpr int kSwipePointer = 3;
+inline constexpr int kInteractPointer = 4;  // `press interact`, down until `release interact`
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "script_args.h"
+
 namespace app {
 
 using engine::Json;
@@ -88,7 +90,7 @@ std::string Text(const Json& v) {
 std::optional<bool> Compare(const Json& actual, std::string_view op, const Json& expected, std::string* why) {
     const bool ordering = op == "<" || op == "<=" || op == ">" || op == ">=";
     if (op != "==" && op != "!=" && !ordering) {
-        if (why) *why = "unknown comparison '" + std::string(op) + "'";
+        if (why) *why = "unknown comparison " + QuoteInput(op);
         return std::nullopt;
     }
     if (actual.IsNumber() && expected.IsNumber()) {
@@ -104,7 +106,7 @@ std::optional<bool> Compare(const Json& actual, std::string_view op, const Json&
         return a > e || equal;
     }
     if (ordering) {
-        if (why) *why = "'" + std::string(op) + "' needs two numbers";
+        if (why) *why = QuoteInput(op) + " needs two numbers";
         return std::nullopt;
     }
     const bool equal = Text(actual) == Text(expected);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "customers/customer_spawner.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/device/desktop_services.h"
@@ -11,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/ui_draw_system.h"
 #include "scene/scenes.h"
 
 namespace app {
@@ -26,6 +28,15 @@ class FlushPreferencesOnPause final : public engine::System {
 };
 }  // namespace
 
+std::string WriteRefusal(const std::string& path, const engine::LogCapture& writer) {
+    std::string out = "could not write '" + path + "'";
+    // The writer logs why it refused (a missing directory, a full disk, not a regular file).
+    for (const engine::LogEntry& entry : writer.Entries()) {
+        if (entry.level == engine::LogLevel::Error) return out + ": " + entry.message;
+    }
+    return out;
+}
+
 Session::~Session() {
     if (world) Quit();
 }
@@ -40,14 +51,21 @@ bool Session::Start(std::string* error) {
     } else {
         engine::TestServices::Install();
     }
+    // Scripted play may spawn a customer at once (the key C); a player never can.
+    game::CustomerSpawner::testShortcuts = !options.script.empty();
     world = std::make_unique<engine::World>();
     world->AddSystem(std::make_unique<FlushPreferencesOnPause>());
     if (window) {
         engine::Renderer::Install(*world);
         engine::AudioSystem::Of(*world).OpenDevice();
+    } else {
+        // Nothing shows the UI headless: layout still runs, tessellation does not.
+        engine::UIDrawSystem::Of(*world).SetDrawing(false);
     }
     game::RegisterScenes(*world);
     world->LoadScene(game::kBootSceneIndex);
+    fingers = std::make_unique<engine::UITestDriver>(*world);
+    held = Held{};
     return true;
 }
 
@@ -66,6 +84,8 @@ void Session::Quit() {
     if (!world) return;
     world->SendAppQuit();
     engine::Prefs::Close();
+    fingers.reset();
+    held = Held{};
     world.reset();
     engine::Services::Reset();
 }
@@ -76,7 +96,8 @@ std::string Session::Screenshot(const std::string& path) {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
     if (!renderer->CaptureFrame(width, height, pixels)) return "no frame has been drawn yet";
-    if (!engine::WritePng(path, width, height, pixels)) return "could not write " + path;
+    engine::LogCapture writer;
+    if (!engine::WritePng(path, width, height, pixels)) return WriteRefusal(path, writer);
     return {};
 }
 

@@ -1,12 +1,18 @@
 // Session: one run of the game on one data directory, from boot to quit. Scripted play's
 // "relaunch" ends a session and starts a new one on the same data. In a window the session steps
 // the window too: events before the frame, the picture after it.
+//
+// The fingers scripted play puts on the screen and the on-screen buttons it holds belong to the
+// running game, not to one command: a `touch` stays down until an `untouch` however many commands
+// later. They go with the world, so a relaunch starts with no finger down and no button held.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_test_driver.h"
 #include "options.h"
 
 namespace engine {
@@ -39,13 +45,28 @@ class Session {
 
     engine::World& GetWorld() { return *world; }
     engine::Window* GetWindow() { return window; }
-    // Writes the last drawn frame as a PNG; an empty string on success, else the reason.
+    // Writes the last drawn frame as a PNG; an empty string on success, else the reason (naming
+    // the file).
     std::string Screenshot(const std::string& path);
+
+    // What scripted play holds down, each on a finger of Fingers().
+    struct Held {
+        bool interact = false;  // the interact button, until `release interact`
+        bool touch = false;     // a finger on a scene object, until `untouch`
+    };
+    // Valid while Running().
+    engine::UITestDriver& Fingers() { return *fingers; }
+    Held& HeldDown() { return held; }
 
   private:
     Options options;
     engine::Window* window = nullptr;
     std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::UITestDriver> fingers;  // made with the world, gone before it
+    Held held;
 };
+
+// "could not write 'PATH': " and the error the writer logged while `writer` listened.
+std::string WriteRefusal(const std::string& path, const engine::LogCapture& writer);
 
 }  // namespace app

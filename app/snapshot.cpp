@@ -78,6 +78,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddPlayerSection(world, out);
     AddMoneyAndBanner(out);
     AddDaySections(world, out);
+    AddCustomerSections(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

@@ -10,24 +10,6 @@
 
 namespace app {
 
-namespace {
-const char* StateName(game::SimulationPlayer::States s) {
-    switch (s) {
-        case game::SimulationPlayer::States::None:
-            return "None";
-        case game::SimulationPlayer::States::EnteringServicePoint:
-            return "EnteringServicePoint";
-        case game::SimulationPlayer::States::InServicePoint:
-            return "InServicePoint";
-        case game::SimulationPlayer::States::InObjectPlacement:
-            return "InObjectPlacement";
-        case game::SimulationPlayer::States::InOrderComputer:
-            return "InOrderComputer";
-    }
-    return "?";
-}
-}  // namespace
-
 void AddPlayerSection(engine::World& world, engine::Json& out) {
     game::SimulationSceneComponents* scene = game::SimulationSceneComponents::Instance();
     game::SimulationPlayerComponents* holder = scene ? scene->playerComponents.Get() : nullptr;
@@ -40,7 +22,7 @@ void AddPlayerSection(engine::World& world, engine::Json& out) {
         p["pitch"] = rotation->currentRotationX;
     }
     game::SimulationPlayer* player = holder->playerScript.Get();
-    p["state"] = player ? StateName(player->state) : "None";
+    p["state"] = player ? std::string(player->StateName()) : std::string("None");
     engine::Json looking;
     if (player && player->rayController) {
         if (game::InteractableObject* target = player->rayController->interactableObjectLooking.Get()) {

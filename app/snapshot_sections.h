@@ -10,5 +10,7 @@ namespace app {
 void AddPlayerSection(engine::World& world, engine::Json& out);
 // "day", "stats", "sign", "dirt".
 void AddDaySections(engine::World& world, engine::Json& out);
+// "doorLine", "paymentLine", "customers", "tables".
+void AddCustomerSections(engine::World& world, engine::Json& out);
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "script_args.h"
+
 namespace app {
 
 std::string ComponentTypeName(const engine::Component& component) {
@@ -36,7 +38,7 @@ engine::GameObject* ResolveTarget(engine::World& world, std::string_view target,
     // 1. A path from a root.
     if (target.find('/') != std::string_view::npos) {
         if (engine::GameObject* found = world.FindByPath(target)) return found;
-        return fail("no object at path '" + std::string(target) + "'");
+        return fail("no object at path " + QuoteInput(target));
     }
     // 2. A unique object name (active or not).
     std::vector<engine::GameObject*> named;
@@ -55,7 +57,7 @@ engine::GameObject* ResolveTarget(engine::World& world, std::string_view target,
             }
         }
         if (activeCount == 1) return active;
-        return fail("the name '" + std::string(target) + "' is not unique (" + std::to_string(named.size()) +
+        return fail("the name " + QuoteInput(target) + " is not unique (" + std::to_string(named.size()) +
                     " objects); give a path or Type#k");
     }
     // 3. Type or Type#k among active objects, in scene order.
@@ -67,7 +69,7 @@ engine::GameObject* ResolveTarget(engine::World& world, std::string_view target,
         const std::string_view digits = target.substr(hash + 1);
         auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
         if (ec != std::errc() || p != digits.data() + digits.size()) {
-            return fail("'" + std::string(target) + "': the part after # must be a number");
+            return fail(QuoteInput(target) + ": the part after # must be a number");
         }
         indexed = true;
     }
@@ -80,14 +82,12 @@ engine::GameObject* ResolveTarget(engine::World& world, std::string_view target,
     if (indexed) {
         if (k < typed.size()) return typed[k];
         return fail("there are " + std::to_string(typed.size()) + " active objects with a " +
-                    std::string(typeName) + ", so no #" + std::to_string(k));
+                    QuoteInput(typeName) + ", so no #" + std::to_string(k));
     }
     if (typed.size() == 1) return typed.front();
-    if (typed.empty())
-        return fail("no object, path or active " + std::string(typeName) + " named '" + std::string(target) +
-                    "'");
-    return fail(std::to_string(typed.size()) + " active objects carry a " + std::string(typeName) + "; use " +
-                std::string(typeName) + "#k");
+    if (typed.empty()) return fail("no object, path or active component type named " + QuoteInput(target));
+    return fail(std::to_string(typed.size()) + " active objects carry a " + QuoteInput(typeName) + "; use " +
+                QuoteInput(std::string(typeName) + "#k"));
 }
 
 }  // namespace app

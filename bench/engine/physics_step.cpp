@@ -9,18 +9,22 @@
 //   StepResting   the same scene once every box has come to rest and fallen asleep
 //   Raycast       the game's look ray, 10 m, through the scene
 //   ControllerMove  one frame of the player walking with gravity
+//   StepWalkers   the resting scene with 300 more static boxes (a furnished restaurant) and 24
+//                 capsules moved by code before every step, as the crowd moves its agents' bodies,
+//                 walking a circle beside the boxes through 4 more trigger volumes (doors)
+//   RaycastAmongStatics  the look ray with those 300 static boxes standing still: what a query's
+//                 sync costs when nothing moved
 // One iteration is one fixed step (or one call): the time column is the cost of one. The counter
-// allocs_per_step counts calls of the global operator new during measured steps (Bullet allocates
-// through its own allocator; this counts the module's own allocations, the goal is 0).
+// allocs_per_step counts heap allocations at the allocator (alloc_count.h: malloc, calloc, realloc,
+// the aligned forms; Bullet's included) during measured steps; the goal is 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cmath>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/alloc_count.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
@@ -30,42 +34,13 @@
 #include "engine/physics/rigidbody.h"
 
 namespace {
-std::atomic<uint64_t> gAllocations{0};
-// Out of line, so that GCC does not see free() meeting a pointer from an inlined operator new.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
-
-namespace {
 using namespace engine;
 
 constexpr int kBoxes = 50;
 constexpr int kTriggers = 20;
 constexpr int kDropEvery = 100;  // steps
+constexpr int kStatics = 300;
+constexpr int kWalkers = 24;
 
 class Counter : public Component {
   public:
@@ -118,6 +93,43 @@ struct Scene {
         }
     }
     void Step() { world->Step(world->GetTime().fixedDeltaTime); }  // one frame = one fixed step
+
+    // 300 shelves, chairs and counters around the play area, never moving.
+    void Furnish() {
+        for (int i = 0; i < kStatics; ++i) {
+            GameObject* go = CreateObject("Static" + std::to_string(i));
+            go->GetTransform().SetPosition({(i % 20) * 1.0f - 10.0f, 0.4f, 12.0f + (i / 20) * 1.0f});
+            go->AddComponent<BoxCollider>()->size = {0.6f, 0.8f, 0.6f};
+        }
+    }
+    // Capsules walking a circle of 5 m around (20, 0, 0), through four door volumes on it.
+    void AddWalkers() {
+        for (int i = 0; i < 4; ++i) {
+            const float a = 1.5708f * static_cast<float>(i);
+            GameObject* go = CreateObject("Door" + std::to_string(i));
+            go->GetTransform().SetPosition({20.0f + std::cos(a) * 5.0f, 1.0f, std::sin(a) * 5.0f});
+            auto* door = go->AddComponent<BoxCollider>();
+            door->size = {1.5f, 2, 1.5f};
+            door->isTrigger = true;
+            go->AddComponent<Counter>();
+        }
+        for (int i = 0; i < kWalkers; ++i) {
+            GameObject* go = CreateObject("Walker" + std::to_string(i));
+            auto* capsule = go->AddComponent<CapsuleCollider>();
+            capsule->radius = 0.3f;
+            capsule->height = 1.8f;
+            capsule->center = {0, 0.9f, 0};
+            go->AddComponent<Rigidbody>()->isKinematic = true;  // what lets a walker open a door
+            walkers.push_back(&go->GetTransform());
+        }
+    }
+    void MoveWalkers(int step) {
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            const float a = 0.02f * static_cast<float>(step) + 0.26f * static_cast<float>(i);
+            walkers[i]->SetPosition({20.0f + std::cos(a) * 5.0f, 0.0f, std::sin(a) * 5.0f});
+        }
+    }
+    std::vector<Transform*> walkers;
 };
 
 void StepFalling(benchmark::State& state) {
@@ -133,9 +145,9 @@ void StepFalling(benchmark::State& state) {
             sinceDrop = 0;
             state.ResumeTiming();
         }
-        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const uint64_t before = bench::Allocations();
         scene.Step();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::Allocations() - before;
         ++sinceDrop;
         ++steps;
     }
@@ -149,9 +161,9 @@ void StepResting(benchmark::State& state) {
     uint64_t steps = 0;
     uint64_t allocations = 0;
     for (auto _ : state) {
-        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const uint64_t before = bench::Allocations();
         scene.Step();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::Allocations() - before;
         ++steps;
     }
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
@@ -186,6 +198,44 @@ void ControllerMove(benchmark::State& state) {
     }
 }
 BENCHMARK(ControllerMove)->Unit(benchmark::kMicrosecond);
+
+void StepWalkers(benchmark::State& state) {
+    Scene scene;
+    scene.Furnish();
+    scene.AddWalkers();
+    for (int i = 0; i < 300; ++i) {
+        scene.MoveWalkers(i);
+        scene.Step();
+    }
+    int step = 300;
+    uint64_t steps = 0;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = bench::Allocations();
+        scene.MoveWalkers(step++);
+        scene.Step();
+        allocations += bench::Allocations() - before;
+        ++steps;
+    }
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+    state.counters["trigger_pairs"] = static_cast<double>(PhysicsWorld::Get(*scene.world).TriggerPairCount());
+}
+BENCHMARK(StepWalkers)->Unit(benchmark::kMicrosecond);
+
+void RaycastAmongStatics(benchmark::State& state) {
+    Scene scene;
+    scene.Furnish();
+    for (int i = 0; i < 300; ++i) scene.Step();
+    const Ray look{{0, 1.6f, -12}, Vector3{0, -0.1f, 1}.Normalized()};
+    RaycastHit hit;
+    int hits = 0;
+    for (auto _ : state) {
+        hits += Physics::Raycast(look, 10.0f, kAllLayers, hit) ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(RaycastAmongStatics)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

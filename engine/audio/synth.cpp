@@ -1,10 +1,12 @@
 #include "engine/audio/synth.h"
 
-#include <array>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
-#include "engine/audio/synth_clips.h"
+#include "engine/audio/synth_dsp.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -12,47 +14,86 @@ namespace engine {
 namespace {
 
 struct Recipe {
-    std::string_view name;
-    std::vector<float> (*build)(synth::Noise&);
+    std::string name;
+    Synth::Builder build;
     bool loop;
 };
 
-constexpr std::array kRecipes = {
-    Recipe{"cash", synth::MakeCash, false},
-    Recipe{"coin", synth::MakeCoin, false},
-    Recipe{"furniturePlaced", synth::MakeFurniturePlaced, false},
-    Recipe{"newFoodToPlate", synth::MakeNewFoodToPlate, false},
-    Recipe{"newPlateToTray", synth::MakeNewPlateToTray, false},
-    Recipe{"uiClick", synth::MakeUiClick, false},
-    Recipe{"bell", synth::MakeBell, false},
-    Recipe{"doorBell", synth::MakeDoorBell, false},
-    Recipe{"chime", synth::MakeChime, false},
-    Recipe{"chatter", synth::MakeChatter, true},
-    Recipe{"ambience", synth::MakeAmbience, true},
-    Recipe{"sizzle", synth::MakeSizzle, true},
-    Recipe{"boil", synth::MakeBoil, true},
-    Recipe{"water", synth::MakeWater, true},
-};
-
-constexpr auto kNames = [] {
-    std::array<std::string_view, kRecipes.size()> names{};
-    for (size_t i = 0; i < kRecipes.size(); ++i) names[i] = kRecipes[i].name;
-    return names;
-}();
+std::vector<Recipe>& Recipes() {
+    static std::vector<Recipe> recipes;
+    return recipes;
+}
 
 const Recipe* Find(std::string_view name) {
-    for (const Recipe& r : kRecipes) {
+    for (const Recipe& r : Recipes()) {
         if (r.name == name) return &r;
     }
     return nullptr;
 }
 
-std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
-    static std::map<std::string, AudioClipPtr, std::less<>> cache;
+// The cache: a slot a name. A slot being built is waited for by anyone else who wants it (the game
+// thread asking for a clip the prewarm worker is making), so every clip is built once and every
+// caller gets that one build. The recipes change only on the game thread, and Register waits for
+// the worker first, so the worker reads them without a lock.
+struct Cache {
+    struct Slot {
+        bool ready = false;
+        AudioClipPtr clip;
+    };
+    std::mutex mutex;
+    std::condition_variable built;
+    std::map<std::string, Slot, std::less<>> slots;  // node-based: a slot stays put while built
+    std::thread worker;
+
+    ~Cache() { Join(); }
+    void Join() {
+        if (worker.joinable()) worker.join();
+    }
+
+    // The clip of `recipe`, built now unless someone else is building it or has; `wait` false
+    // returns nothing for a clip another thread is building (the worker leaves it to that thread).
+    AudioClipPtr Get(const Recipe& recipe, bool wait) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (auto it = slots.find(recipe.name); it != slots.end()) {
+            Slot& slot = it->second;
+            if (!wait && !slot.ready) return nullptr;
+            built.wait(lock, [&slot] { return slot.ready; });
+            return slot.clip;
+        }
+        Slot& slot = slots[recipe.name];
+        lock.unlock();
+        synth::Noise noise(synth::SeedOf(recipe.name));
+        AudioClipPtr clip = AudioClip::Make(recipe.name, recipe.build(noise));
+        lock.lock();
+        slot.clip = clip;
+        slot.ready = true;
+        built.notify_all();
+        return clip;
+    }
+};
+
+Cache& TheCache() {
+    static Cache cache;
     return cache;
 }
 
 }  // namespace
+
+void Synth::Register(std::string_view name, Builder build, bool loop) {
+    if (!build) return;
+    Cache& cache = TheCache();
+    cache.Join();
+    for (Recipe& r : Recipes()) {
+        if (r.name == name) {
+            r.build = build;
+            r.loop = loop;
+            std::lock_guard<std::mutex> lock(cache.mutex);
+            if (auto it = cache.slots.find(name); it != cache.slots.end()) cache.slots.erase(it);
+            return;
+        }
+    }
+    Recipes().push_back({std::string(name), build, loop});
+}
 
 AudioClipPtr Synth::Make(std::string_view name) {
     const Recipe* recipe = Find(name);
@@ -65,11 +106,9 @@ AudioClipPtr Synth::Make(std::string_view name) {
 }
 
 AudioClipPtr Synth::Clip(std::string_view name) {
-    auto& cache = Cache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    AudioClipPtr clip = Make(name);
-    if (clip) cache.emplace(std::string(name), clip);
-    return clip;
+    const Recipe* recipe = Find(name);
+    if (!recipe) return Make(name);  // the warning
+    return TheCache().Get(*recipe, true);
 }
 
 bool Synth::Has(std::string_view name) {
@@ -81,16 +120,30 @@ bool Synth::IsLoop(std::string_view name) {
     return recipe && recipe->loop;
 }
 
-std::span<const std::string_view> Synth::Names() {
-    return kNames;
+std::vector<std::string_view> Synth::Names() {
+    std::vector<std::string_view> names;
+    for (const Recipe& r : Recipes()) names.push_back(r.name);
+    return names;
 }
 
 void Synth::Prewarm() {
-    for (std::string_view name : kNames) Clip(name);
+    for (const Recipe& r : Recipes()) TheCache().Get(r, true);
+}
+
+void Synth::PrewarmInBackground() {
+    Cache& cache = TheCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (cache.worker.joinable()) return;  // under way or done: once a process, or until a clear
+    cache.worker = std::thread([&cache] {
+        for (const Recipe& r : Recipes()) cache.Get(r, false);
+    });
 }
 
 void Synth::ClearCache() {
-    Cache().clear();
+    Cache& cache = TheCache();
+    cache.Join();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.slots.clear();
 }
 
 }  // namespace engine

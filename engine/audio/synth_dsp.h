@@ -1,4 +1,4 @@
-// Building blocks of the synthesiser (internal to the audio module): a seeded noise source,
+// Building blocks of the synthesiser's recipes: a seeded noise source,
 // oscillators, filters, envelopes and the buffer operations the clips are made of.
 //
 // Everything works at AudioClip::kSampleRate on mono float buffers. Nothing here reads the game's

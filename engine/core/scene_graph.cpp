@@ -66,6 +66,48 @@ Object* Object::Resolve(uint32_t slot, uint32_t generation) {
 // ---------------------------------------------------------------- Transform
 void Transform::Touch() {
     version = ++gTransformVersion;
+    Journal();
+}
+
+void Transform::Journal() {
+    // Only transforms with a watch at or below them go into the journal: most that move every
+    // frame (UI, the camera's children) carry nothing a system needs to follow.
+    if (watchedBelow > 0 && !journaled) {
+        journaled = true;
+        owner->GetWorld().movedJournal.push_back(this);
+    }
+}
+
+Transform::~Transform() {
+    if (journaled) {
+        auto& journal = owner->GetWorld().movedJournal;
+        std::replace(journal.begin(), journal.end(), this, static_cast<Transform*>(nullptr));
+    }
+}
+
+void Transform::AddToAncestors(int delta) {
+    for (Transform* p = parent; p; p = p->parent)
+        p->watchedBelow = static_cast<uint32_t>(p->watchedBelow + delta);
+}
+
+void Transform::Watch(TransformWatch& watch) {
+    watch.on = this;
+    watch.next = watches;
+    watches = &watch;
+    ++watchedBelow;
+    AddToAncestors(1);
+}
+
+void Transform::Unwatch(TransformWatch& watch) {
+    for (TransformWatch** link = &watches; *link; link = &(*link)->next) {
+        if (*link != &watch) continue;
+        *link = watch.next;
+        watch.next = nullptr;
+        watch.on = nullptr;
+        --watchedBelow;
+        AddToAncestors(-1);
+        return;
+    }
 }
 
 uint64_t Transform::WorldVersion() const {
@@ -93,6 +135,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const bool wasActive = owner->ActiveInHierarchy();
 
     World& world = owner->GetWorld();
+    const int watched = static_cast<int>(watchedBelow);
+    if (watched > 0) AddToAncestors(-watched);
     if (parent) {
         auto& siblings = parent->children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -116,6 +160,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         world.AddRoot(*owner, *owner->GetScene());
     }
+    if (watched > 0) AddToAncestors(watched);
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -269,7 +314,9 @@ void GameObject::SetLayer(int value) {
         Log::Error("Layer " + std::to_string(value) + " is outside 0..31 on \"" + name + "\"");
         return;
     }
+    if (layer == value) return;
     layer = value;
+    transform.Journal();  // queries must see a station leave or join its layer at once
 }
 
 void GameObject::SetLayerRecursively(int value) {

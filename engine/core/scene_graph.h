@@ -37,6 +37,7 @@ class Collider;
 class Component;
 class GameObject;
 class Scene;
+class Transform;
 class World;
 struct Collision;
 struct RoutineHandle;
@@ -52,6 +53,17 @@ struct PointerEventData {
 };
 
 // ---------------------------------------------------------------- [SECTION] Transform
+// A record a system (physics) hangs on a transform to hear that its world pose may have changed.
+// The transform keeps it in an intrusive list; the watcher owns it and takes it off before either
+// goes. World::DrainMovedTransforms hands back the watches below every transform moved since the
+// last drain, so a system visits what moved instead of everything it knows.
+struct TransformWatch {
+    void* user = nullptr;  // the watcher's own record
+    int kind = 0;          // the watcher's tag for `user`
+    Transform* on = nullptr;
+    TransformWatch* next = nullptr;
+};
+
 class Transform {
   public:
     explicit Transform(GameObject& owner_) : owner(&owner_) {}
@@ -113,10 +125,22 @@ class Transform {
     // Grows whenever this transform or any ancestor moves (physics uses it to sync bodies).
     uint64_t WorldVersion() const;
 
+    // Hangs `watch` on this transform (see TransformWatch); at most one transform at a time.
+    void Watch(TransformWatch& watch);
+    void Unwatch(TransformWatch& watch);
+    bool IsWatchedBelow() const { return watchedBelow > 0; }
+
+    ~Transform();
+
   private:
     friend class GameObject;
     friend class World;
     void Touch();
+    // Lists the transform in the moved journal without moving it: its object changed in a way a
+    // watcher must see (its layer).
+    void Journal();
+    // Adds `delta` watches to the counts of every ancestor (not this transform).
+    void AddToAncestors(int delta);
 
     GameObject* owner;
     Transform* parent = nullptr;
@@ -125,6 +149,9 @@ class Transform {
     Quaternion localRotation;
     Vector3 localScale = Vector3::One();
     uint64_t version = 0;
+    TransformWatch* watches = nullptr;  // watches on this transform
+    uint32_t watchedBelow = 0;          // watches on this transform and its descendants
+    bool journaled = false;             // listed in the world's moved journal since the last drain
 };
 
 // ---------------------------------------------------------------- [SECTION] Component

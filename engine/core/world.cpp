@@ -11,6 +11,19 @@ namespace {
 World* gCurrent = nullptr;
 constexpr double kCallTolerance = 1e-4;    // seconds; see the routine waits
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long frame may not starve the next ones
+// Frames a scene load spends building, whatever its number of steps; activation takes one more.
+// A step costs a few milliseconds, and a window paces frames at 60 a second: one step a frame kept
+// the player looking at the bar for a quarter of a second of sleeping.
+constexpr size_t kLoadBuildFrames = 4;
+
+std::vector<World::FrameEndHook>& FrameEndHooks() {
+    static std::vector<World::FrameEndHook> hooks;
+    return hooks;
+}
+
+void RunFrameEndHooks(bool mustFinish) {
+    for (World::FrameEndHook hook : FrameEndHooks()) hook(mustFinish);
+}
 
 }  // namespace
 
@@ -30,6 +43,8 @@ World::World() {
     startScratch.reserve(1024);
     calls.reserve(256);
     destroyQueue.reserve(256);
+    movedJournal.reserve(1024);
+    drainStack.reserve(256);
 }
 
 World::~World() {
@@ -388,6 +403,9 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     if (object.transform.parent) {
+        // Watches still below (a watcher that outlives its component) stop counting for the parent.
+        if (object.transform.watchedBelow > 0)
+            object.transform.AddToAncestors(-static_cast<int>(object.transform.watchedBelow));
         auto& siblings = object.transform.parent->children;
         auto it = std::find(siblings.begin(), siblings.end(), &object.transform);
         if (it != siblings.end()) siblings.erase(it);
@@ -571,12 +589,18 @@ void World::LoadScene(int buildIndex) {
 void World::AdvanceSceneLoad() {
     if (!pendingLoad) return;
     std::shared_ptr<SceneLoadOperation> op = pendingLoad;
-    if (op->nextStep < op->steps.steps.size()) {
+    const size_t count = op->steps.steps.size();
+    if (op->nextStep < count) {
+        // A fixed share of the steps a frame (never a share of wall time): a load takes the same
+        // frames on every machine, headless or in a window, and shows kLoadBuildFrames moves of its bar.
+        const size_t perFrame = (count + kLoadBuildFrames - 1) / kLoadBuildFrames;
         Scene* previous = buildScene;
         buildScene = op->scene;
-        op->steps.steps[op->nextStep].run();
+        for (size_t i = 0; i < perFrame && op->nextStep < count; ++i) {
+            op->steps.steps[op->nextStep].run();
+            ++op->nextStep;
+        }
         buildScene = previous;
-        ++op->nextStep;
         // Building fills 90 %; activation the rest.
         op->progress = 0.9f * static_cast<float>(op->nextStep) / static_cast<float>(op->steps.steps.size());
         return;
@@ -676,6 +700,7 @@ void World::SendAppPause(bool paused) {
         if (Component* c = ref.Get()) c->OnAppPause(paused);
     }
     for (System* s : orderedSystems) s->OnAppPause(paused);
+    RunFrameEndHooks(true);
 }
 
 void World::SendAppQuit() {
@@ -683,6 +708,12 @@ void World::SendAppQuit() {
         if (Component* c = ref.Get()) c->OnAppQuit();
     }
     for (System* s : orderedSystems) s->OnAppQuit();
+    RunFrameEndHooks(true);
+}
+
+void World::AddFrameEndHook(FrameEndHook hook) {
+    std::vector<FrameEndHook>& hooks = FrameEndHooks();
+    if (hook && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 // ---------------------------------------------------------------- systems
@@ -768,6 +799,9 @@ void World::Step(float unscaledDeltaTime) {
 
     // 12. destruction
     ProcessDestroyQueue();
+
+    // 13. services below the world finish the frame's requests (storage writes once here)
+    RunFrameEndHooks(false);
 }
 
 // ---------------------------------------------------------------- free functions

@@ -50,7 +50,8 @@ class Scene {
     bool activated = false;
 };
 
-// The steps that build one scene; a load runs one step a frame so progress can be shown.
+// The steps that build one scene; a load runs them over a few frames (a fixed share a frame) so
+// progress can be shown.
 class SceneBuildSteps {
   public:
     void Add(std::string label, std::function<void()> step) {
@@ -141,7 +142,8 @@ class World {
     void RegisterScene(int buildIndex, SceneDefinition definition);
     // Builds and activates at once.
     void LoadScene(int buildIndex);
-    // One build step a frame, then activation; the old scene is replaced when the new activates.
+    // The build steps over four frames, then activation; the old scene is replaced when the new
+    // activates.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
     Scene& ActiveScene() { return *activeScene; }
     Scene& KeptScene() { return *keptScene; }
@@ -163,6 +165,12 @@ class World {
     void SendAppPause(bool paused);
     void SendAppQuit();
 
+    // Runtime services below the world (storage) finish the work a frame asked of them here: after
+    // each frame's last step (`mustFinish` false), and once app pause or quit has reached everyone
+    // (`mustFinish` true: the app may be ended next). Adding the same hook twice adds it once.
+    using FrameEndHook = void (*)(bool mustFinish);
+    static void AddFrameEndHook(FrameEndHook hook);
+
     // Systems.
     template <typename T>
     T* GetSystem() const;
@@ -177,6 +185,13 @@ class World {
     void CancelCall(const Component& owner, std::string_view name);
     void CancelAllCalls(const Component& owner);
     bool IsCallScheduled(const Component& owner, std::string_view name) const;
+
+    // Calls visit(TransformWatch&) for every watch on or below a transform that moved since the
+    // last drain (a watch may be visited twice; a transform moved and then destroyed is skipped).
+    // One system drains: physics, which alone hangs watches today.
+    template <typename Visit>
+    void DrainMovedTransforms(Visit&& visit);
+    size_t MovedJournalSize() const { return movedJournal.size(); }
 
     // Counts for benchmarks and tests.
     size_t ObjectCount() const { return objects.size(); }
@@ -272,7 +287,35 @@ class World {
     std::vector<System*> orderedSystems;
     double fixedAccumulator = 0.0;
     World* previousCurrent = nullptr;
+
+    std::vector<Transform*> movedJournal;  // see Transform::Touch
+    std::vector<Transform*> drainStack;
 };
+
+template <typename Visit>
+void World::DrainMovedTransforms(Visit&& visit) {
+    // Visits may move transforms again (and journal them): entries are taken by index.
+    for (size_t i = 0; i < movedJournal.size(); ++i) {
+        Transform* moved = movedJournal[i];
+        if (!moved) continue;
+        moved->journaled = false;
+        drainStack.clear();
+        drainStack.push_back(moved);
+        while (!drainStack.empty()) {
+            Transform* t = drainStack.back();
+            drainStack.pop_back();
+            for (TransformWatch* w = t->watches; w;) {
+                TransformWatch* next = w->next;  // the visit may take its watch off
+                visit(*w);
+                w = next;
+            }
+            for (Transform* child : t->children) {
+                if (child->watchedBelow > 0) drainStack.push_back(child);
+            }
+        }
+    }
+    movedJournal.clear();
+}
 
 template <typename T>
 T* World::GetSystem() const {

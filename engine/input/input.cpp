@@ -9,7 +9,7 @@ const char* const kKeyNames[] = {
     "Unknown", "W",  "A",    "S",    "D",     "Q",     "E",     "R",      "F",   "G",         "T",     "P",
     "M",       "Up", "Down", "Left", "Right", "Space", "Enter", "Escape", "Tab", "Backspace", "Shift", "F1",
     "F2",      "F3", "F4",   "F5",   "F6",    "F7",    "F8",    "F9",     "F10", "F11",       "F12",   "0",
-    "1",       "2",  "3",    "4",    "5",     "6",     "7",     "8",      "9"};
+    "1",       "2",  "3",    "4",    "5",     "6",     "7",     "8",      "9",   "C"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<size_t>(Key::Count));
 }  // namespace
 

@@ -67,6 +67,7 @@ enum class Key : uint8_t {
     Num7,
     Num8,
     Num9,
+    C,
     Count
 };
 

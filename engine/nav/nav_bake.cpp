@@ -29,6 +29,9 @@ constexpr float kDetailMaxErrorCells = 1.0f;  // detail mesh height error, in ce
 constexpr int kMaxQueryNodes = 2048;          // path search budget per query
 constexpr int kMaxAgents = 128;               // the crowd's capacity: a full restaurant is a few dozen
 constexpr float kMaxAgentRadius = 1.0f;       // metres
+constexpr unsigned char kAvoidanceDirections = 5;
+constexpr unsigned char kAvoidanceRings = 2;
+constexpr unsigned char kAvoidanceRefinements = 2;
 // Polygon flags and areas: every polygon needs a non-zero flag or no query filter lets it through.
 constexpr unsigned short kWalkFlag = 1;
 constexpr unsigned char kGroundArea = 0;
@@ -70,15 +73,13 @@ NavigationSystem::Impl::Impl() {
 }
 NavigationSystem::Impl::~Impl() = default;
 
-bool NavigationSystem::Impl::Bake(const detail::NavGeometry& g, const NavBakeSettings& s) {
+namespace detail {
+BakedMesh BakeMesh(const NavGeometry& g, const NavBakeSettings& s) {
     const auto started = std::chrono::steady_clock::now();
-    crowd.reset();
-    query.reset();
-    mesh.reset();
-    polygons = 0;
+    BakedMesh out;
     const int vertexCount = static_cast<int>(g.vertices.size() / 3);
     const int triangleCount = static_cast<int>(g.triangles.size() / 3);
-    if (g.floorTriangles == 0) return false;
+    if (g.floorTriangles == 0) return out;
 
     // ------------------------------------------------------------ [SECTION] Recast
     rcContext context(false);
@@ -104,8 +105,8 @@ bool NavigationSystem::Impl::Bake(const detail::NavGeometry& g, const NavBakeSet
     std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
     if (!solid ||
         !rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-        Log::Error("Navigation bake: could not create the heightfield");
-        return false;
+        out.error = "could not create the heightfield";
+        return out;
     }
     // Floors walk where level enough; obstacles nowhere (their tops would otherwise become islands).
     std::vector<unsigned char> areas(static_cast<size_t>(triangleCount), RC_NULL_AREA);
@@ -113,8 +114,8 @@ bool NavigationSystem::Impl::Bake(const detail::NavGeometry& g, const NavBakeSet
                             g.triangles.data(), static_cast<int>(g.floorTriangles), areas.data());
     if (!rcRasterizeTriangles(&context, g.vertices.data(), vertexCount, g.triangles.data(), areas.data(),
                               triangleCount, *solid, cfg.walkableClimb)) {
-        Log::Error("Navigation bake: rasterizing failed");
-        return false;
+        out.error = "rasterizing failed";
+        return out;
     }
     rcFilterLowHangingWalkableObstacles(&context, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&context, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -124,8 +125,8 @@ bool NavigationSystem::Impl::Bake(const detail::NavGeometry& g, const NavBakeSet
     if (!chf || !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
         !rcErodeWalkableArea(&context, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&context, *chf) ||
         !rcBuildRegions(&context, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
-        Log::Error("Navigation bake: building regions failed");
-        return false;
+        out.error = "building regions failed";
+        return out;
     }
     std::unique_ptr<rcContourSet, ContoursFree> contours(rcAllocContourSet());
     std::unique_ptr<rcPolyMesh, PolyMeshFree> poly(rcAllocPolyMesh());
@@ -135,10 +136,10 @@ bool NavigationSystem::Impl::Bake(const detail::NavGeometry& g, const NavBakeSet
         !rcBuildPolyMesh(&context, *contours, cfg.maxVertsPerPoly, *poly) ||
         !rcBuildPolyMeshDetail(&context, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
                                *detailMesh)) {
-        Log::Error("Navigation bake: building polygons failed");
-        return false;
+        out.error = "building polygons failed";
+        return out;
     }
-    if (poly->npolys == 0) return false;
+    if (poly->npolys == 0) return out;
     for (int i = 0; i < poly->npolys; ++i) {
         const bool walkable = poly->areas[i] == RC_WALKABLE_AREA;
         poly->flags[i] = walkable ? kWalkFlag : 0;
@@ -170,41 +171,62 @@ bool NavigationSystem::Impl::Bake(const detail::NavGeometry& g, const NavBakeSet
     unsigned char* data = nullptr;
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
-        Log::Error("Navigation bake: the mesh has too many vertices for one tile");
-        return false;
+        out.error = "the mesh has too many vertices for one tile";
+        return out;
     }
     std::unique_ptr<dtNavMesh, detail::NavMeshFree> built(dtAllocNavMesh());
     if (!built || dtStatusFailed(built->init(data, dataSize, DT_TILE_FREE_DATA))) {
         dtFree(data);
-        Log::Error("Navigation bake: Detour refused the mesh");
-        return false;
+        out.error = "Detour refused the mesh";
+        return out;
     }
     std::unique_ptr<dtNavMeshQuery, detail::NavQueryFree> q(dtAllocNavMeshQuery());
     std::unique_ptr<dtCrowd, detail::CrowdFree> c(dtAllocCrowd());
     if (!q || dtStatusFailed(q->init(built.get(), kMaxQueryNodes)) || !c ||
         !c->init(kMaxAgents, kMaxAgentRadius, built.get())) {
-        Log::Error("Navigation bake: could not start the path search");
-        return false;
+        out.error = "could not start the path search";
+        return out;
     }
-    // Avoidance: adaptive sampling of candidate velocities, 7 directions x 2 rings refined 3 times.
-    // A third ring costs 40 % more per step and did not widen the gap between crossing agents.
+    // Avoidance: adaptive sampling of candidate velocities, 5 directions x 2 rings refined twice
+    // (22 samples an agent a step). It dominates a step with a dining room full of customers: 7
+    // directions refined 3 times (45 samples) cost twice as much and kept crossing agents no
+    // further apart at walking speed; a third ring costs 40 % more again.
     dtObstacleAvoidanceParams avoidance;
     std::memcpy(&avoidance, c->getObstacleAvoidanceParams(0), sizeof(avoidance));
     avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 7;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
+    avoidance.adaptiveDivs = kAvoidanceDirections;
+    avoidance.adaptiveRings = kAvoidanceRings;
+    avoidance.adaptiveDepth = kAvoidanceRefinements;
     c->setObstacleAvoidanceParams(0, &avoidance);
     c->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
-    filter.reset(new dtQueryFilter());
-    filter->setIncludeFlags(kWalkFlag);
+    out.filter.reset(new dtQueryFilter());
+    out.filter->setIncludeFlags(kWalkFlag);
 
-    mesh = std::move(built);
-    query = std::move(q);
-    crowd = std::move(c);
-    polygons = poly->npolys;
-    bakeMilliseconds =
+    out.mesh = std::move(built);
+    out.query = std::move(q);
+    out.crowd = std::move(c);
+    out.polygons = poly->npolys;
+    out.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    out.ok = true;
+    return out;
+}
+}  // namespace detail
+
+bool NavigationSystem::Impl::Apply(detail::BakedMesh baked) {
+    crowd.reset();
+    query.reset();
+    mesh.reset();
+    filter.reset();
+    polygons = 0;
+    if (!baked.error.empty()) Log::Error("Navigation bake: " + baked.error);
+    if (!baked.ok) return false;
+    mesh = std::move(baked.mesh);
+    query = std::move(baked.query);
+    crowd = std::move(baked.crowd);
+    filter = std::move(baked.filter);
+    polygons = baked.polygons;
+    bakeMilliseconds = baked.milliseconds;
     return true;
 }
 

@@ -2,7 +2,9 @@
 // forward-declared, so this header pulls no third-party header in.
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -47,6 +49,21 @@ struct NavGeometry {
 // The floors and obstacles of the active and kept scenes, enabled and active.
 NavGeometry GatherGeometry(const World& world);
 
+// What a bake makes: the mesh, its query, an empty crowd and the filter, or why it made nothing.
+struct BakedMesh {
+    std::unique_ptr<dtNavMesh, NavMeshFree> mesh;
+    std::unique_ptr<dtNavMeshQuery, NavQueryFree> query;
+    std::unique_ptr<dtCrowd, CrowdFree> crowd;
+    std::unique_ptr<dtQueryFilter, FilterFree> filter;
+    int polygons = 0;
+    double milliseconds = 0.0;
+    bool ok = false;
+    std::string error;  // empty when nothing went wrong (no floor is no error)
+};
+
+// Touches nothing but its arguments, so it may run on a worker thread.
+BakedMesh BakeMesh(const NavGeometry& geometry, const NavBakeSettings& settings);
+
 }  // namespace detail
 
 struct NavigationSystem::Impl {
@@ -62,12 +79,20 @@ struct NavigationSystem::Impl {
     bool needsBake = false;             // sources appeared and nothing was baked yet
     int polygons = 0;
     double bakeMilliseconds = 0.0;
+    // A bake on a worker thread (a scene's activation); taken in by the first use of the mesh.
+    std::future<detail::BakedMesh> pendingBake;
+    int pendingFloors = 0;
 
     // ---- nav_bake.cpp
-    // Builds mesh, query and an empty crowd from `geometry`; false (and no mesh) when nothing is walkable.
-    bool Bake(const detail::NavGeometry& geometry, const NavBakeSettings& settings);
+    // Replaces mesh, query, crowd and filter with `baked` (none when it failed); false without a mesh.
+    bool Apply(detail::BakedMesh baked);
 
     // ---- navigation.cpp
+    // Takes in the worker's bake, if one is under way: agents are placed again on the new mesh.
+    void JoinBake();
+    // The bake's result in place: warnings, agents placed again where they stand.
+    bool Install(detail::BakedMesh baked, int floors);
+
     World& OwnerWorld() const;
     void EnsureMesh(NavigationSystem& system);
     bool Place(NavMeshAgent& agent, Vector3 position);

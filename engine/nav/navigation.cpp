@@ -23,8 +23,11 @@ constexpr float kMaxCrowdStep = 0.1f;  // seconds; after a long pause the crowd 
 // How far from the mesh a body may stand and still be placed on it, and a destination be found.
 constexpr Vector3 kPlaceHalfExtents{1.0f, 2.0f, 1.0f};   // metres
 constexpr Vector3 kTargetHalfExtents{2.0f, 4.0f, 2.0f};  // metres
-constexpr float kMaxAgentRadius = 1.0f;        // the crowd's neighbour grid is sized for this, metres
-constexpr float kCollisionRangeRadii = 12.0f;  // agents look this many radii ahead for each other
+constexpr float kMaxAgentRadius = 1.0f;  // the crowd's neighbour grid is sized for this, metres
+// Agents look this many radii (2.4 m at 0.3 m) ahead for each other and for walls: at a walk of
+// 1.5 m/s that is more than a second and a half of warning, and the neighbour and wall queries of a
+// full dining room cost a third less than at 12 radii.
+constexpr float kCollisionRangeRadii = 8.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
 constexpr float kSeparationWeight = 2.0f;
 // Plain steering. The crowd's avoidance weighs the time until the agent would meet a wall or
@@ -80,13 +83,17 @@ World& NavigationSystem::Impl::OwnerWorld() const {
     return world ? *world : World::Current();
 }
 
+// The mesh is made lazily: these take in a bake under way (or make the first) before answering.
 bool NavigationSystem::HasMesh() const {
+    impl->EnsureMesh(const_cast<NavigationSystem&>(*this));
     return impl->mesh != nullptr;
 }
 int NavigationSystem::PolygonCount() const {
+    impl->EnsureMesh(const_cast<NavigationSystem&>(*this));
     return impl->polygons;
 }
 double NavigationSystem::LastBakeMilliseconds() const {
+    impl->EnsureMesh(const_cast<NavigationSystem&>(*this));
     return impl->bakeMilliseconds;
 }
 size_t NavigationSystem::AgentCount() const {
@@ -94,33 +101,54 @@ size_t NavigationSystem::AgentCount() const {
 }
 
 void NavigationSystem::SourcesChanged() {
-    // After the first bake, floors and obstacles count from the next Rebake() only.
-    if (!impl->mesh) impl->needsBake = true;
+    // After the first bake (or one under way), floors and obstacles count from the next Rebake() only.
+    if (!impl->mesh && !impl->pendingBake.valid()) impl->needsBake = true;
 }
 
 void NavigationSystem::OnSceneActivating(Scene& /*scene*/) {
-    Rebake();
+    RebakeInBackground();
 }
 
 void NavigationSystem::Impl::EnsureMesh(NavigationSystem& system) {
+    JoinBake();
     if (needsBake) system.Rebake();
 }
 
 bool NavigationSystem::Rebake() {
     Impl& m = *impl;
+    m.JoinBake();
     m.needsBake = false;
-    // The crowd goes with the old mesh; agents are placed again on the new one where they stand.
-    for (NavMeshAgent* agent : m.agents) agent->crowdIndex_ = -1;
     const detail::NavGeometry geometry = detail::GatherGeometry(m.OwnerWorld());
-    const bool ok = m.Bake(geometry, settings);
-    if (!ok && geometry.floors > 0) {
-        Log::Warning("Navigation bake: " + std::to_string(geometry.floors) + " floors gave no walkable area");
+    return m.Install(detail::BakeMesh(geometry, settings), geometry.floors);
+}
+
+void NavigationSystem::RebakeInBackground() {
+    Impl& m = *impl;
+    m.JoinBake();
+    m.needsBake = false;
+    detail::NavGeometry geometry = detail::GatherGeometry(m.OwnerWorld());
+    m.pendingFloors = geometry.floors;
+    m.pendingBake = std::async(std::launch::async,
+                               [g = std::move(geometry), s = settings] { return detail::BakeMesh(g, s); });
+}
+
+void NavigationSystem::Impl::JoinBake() {
+    if (!pendingBake.valid()) return;
+    Install(pendingBake.get(), pendingFloors);
+}
+
+bool NavigationSystem::Impl::Install(detail::BakedMesh baked, int floors) {
+    // The crowd goes with the old mesh; agents are placed again on the new one where they stand.
+    for (NavMeshAgent* agent : agents) agent->crowdIndex_ = -1;
+    const bool ok = Apply(std::move(baked));
+    if (!ok && floors > 0) {
+        Log::Warning("Navigation bake: " + std::to_string(floors) + " floors gave no walkable area");
     }
-    for (NavMeshAgent* agent : m.agents) {
+    for (NavMeshAgent* agent : agents) {
         const bool had = agent->hasDestination_;
         const Vector3 target = agent->requested_;
         agent->hasDestination_ = false;
-        if (m.Place(*agent, agent->GetTransform().Position()) && had) m.RequestTarget(*agent, target);
+        if (Place(*agent, agent->GetTransform().Position()) && had) RequestTarget(*agent, target);
     }
     return ok;
 }
@@ -260,9 +288,12 @@ dtCrowdAgent* NavigationSystem::Impl::EditableCrowdAgent(const NavMeshAgent& age
 
 // ---------------------------------------------------------------- [SECTION] Step
 void NavigationSystem::OnFixedStep(float dt) {
-    // 1. bake
+    // 1. bake: floors that appeared with nothing baked start a bake on the worker; it is taken in
+    //    once someone walks (or asks the mesh), so the frame that showed the floors does not wait.
+    if (impl->needsBake && !impl->pendingBake.valid()) RebakeInBackground();
+    if (impl->agents.empty()) return;
     impl->EnsureMesh(*this);
-    if (!impl->crowd || impl->agents.empty()) return;
+    if (!impl->crowd) return;
     impl->Step(dt);
 }
 

@@ -1,8 +1,12 @@
 // NavigationSystem: the baked navigation mesh and the crowd of agents walking it. Added to the
 // World on first use (the first floor, obstacle or agent to enable).
 //
+// A scene's activation (or the first fixed step after floors appear) bakes the mesh on a worker
+// thread, off the frame that shows the scene; the first use of the mesh (an agent, a query, a fixed
+// step with agents) waits for it, so every frame sees the same mesh as if it had been baked at once.
+//
 // [SECTION] One fixed step (OnFixedStep, 0.02 s; the crowd never steps more than 0.1 s at once)
-//   1. bake     if nothing was baked yet, bake from what is in the world now
+//   1. bake     floors and no mesh: start a bake on the worker; with agents, take it in
 //   2. agents   place agents not yet on the mesh; teleport agents whose bodies code moved; apply
 //               changed settings (speed, radius, stop)
 //   3. crowd    paths, steering, avoidance, integration
@@ -59,6 +63,9 @@ class NavigationSystem final : public System {
     // Bakes one mesh from the enabled floors and obstacles of the active and kept scenes now. Agents
     // keep their places and destinations. False when there is nothing walkable.
     bool Rebake();
+    // The same from what is in the world now, on a worker thread; the mesh is taken in by its
+    // first use. Scene activations bake this way.
+    void RebakeInBackground();
     bool HasMesh() const;
     int PolygonCount() const;
     double LastBakeMilliseconds() const;

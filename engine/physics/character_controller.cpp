@@ -275,7 +275,7 @@ uint8_t CharacterController::Move(Vector3 motion) {
 
 uint8_t PhysicsWorld::MoveController(CharacterController& cc, Vector3 motion) {
     Impl& m = *impl;
-    m.Sync();
+    m.Sync(false);
     ColliderProxy* proxy = cc.proxy_;
     if (!proxy || !proxy->homed || !proxy->object) return CharacterController::None;
     const float dt = cc.GetGameObject().GetWorld().GetTime().deltaTime;

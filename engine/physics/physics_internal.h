@@ -4,13 +4,19 @@
 // Rationale: every collider in the world has one proxy, found by a stable id (a slot index), and
 // every body one body proxy. Structure changes (a collider or body entering, a trigger flag or a
 // layer changing, a body appearing above a static collider) only mark proxies as homeless; the next
-// sync, which runs before every step and every query, gives each homeless proxy its Bullet home:
+// sync gives each homeless proxy its Bullet home:
 //   Static      its own static collision object
 //   Trigger     its own ghost object (candidates from the broadphase, confirmed shape against shape)
 //   BodyPart    a child shape in its body's compound shape
 //   Controller  its own kinematic capsule
 // so that a body and its colliders can enable in any order and a deactivated hierarchy costs no
 // rebuild of anything that is about to leave anyway.
+//
+// Syncs visit what changed, not every collider: each collider proxy hangs a TransformWatch on its
+// transform, and the world's journal of moved transforms names the proxies whose poses may have
+// changed. Queries and character moves sync those, the homeless proxies and the bodies (a few);
+// the step also sweeps every collider for changed fields (size, centre, trigger flag, layer),
+// which cost a few nanoseconds each without their poses.
 //
 // [SECTION] Shapes   [SECTION] Proxies   [SECTION] Contacts   [SECTION] Impl
 #pragma once
@@ -55,6 +61,9 @@ struct ShapeDims {
     bool operator==(const ShapeDims&) const = default;
 };
 
+// Routes Bullet's allocations to pools (physics_memory.cpp); before any Bullet object exists.
+void InstallBulletPools();
+
 // Pure geometry, no physics world needed.
 ShapeDims ComputeDims(const Collider& collider, Vector3 absLossyScale);
 // World pose of the shape's centre (the transform's rotation; the centre offset scaled and rotated).
@@ -87,6 +96,8 @@ struct ColliderProxy {
     bool trigger = false;  // isTrigger as applied
     int layer = 0;         // layer as applied
     uint64_t version = 0;  // Transform::WorldVersion as applied
+    TransformWatch watch;  // on the collider's transform, while the proxy lives
+    bool queued = false;   // listed in movedColliders of the sync running now
     Vector3 scale = Vector3::One();
     ShapeDims dims;
     BodyProxy* body = nullptr;  // the body it belongs to (parts, and triggers riding on a body)
@@ -174,6 +185,9 @@ struct PhysicsWorld::Impl {
     // Proxies by id; a null slot is free.
     std::vector<std::unique_ptr<detail::ColliderProxy>> colliders;
     std::vector<uint32_t> freeColliderIds;
+    std::vector<uint32_t> homeless;                      // ids of proxies unhomed since the last sync
+    std::vector<detail::ColliderProxy*> movedColliders;  // scratch of one sync
+    World* owner = nullptr;                              // whose transform journal the syncs drain
     std::vector<std::unique_ptr<detail::BodyProxy>> bodies;
     std::vector<uint32_t> freeBodyIds;
     size_t colliderCount = 0;
@@ -200,7 +214,10 @@ struct PhysicsWorld::Impl {
     detail::ColliderProxy* ColliderById(uint32_t id) const {
         return id < colliders.size() ? colliders[id].get() : nullptr;
     }
-    void Sync();
+    // settings: also sweep every collider's fields (the step); without, only what moved, what is
+    // homeless and the bodies (queries, character moves, body setters).
+    void Sync(bool settings);
+    void SyncCollider(detail::ColliderProxy& proxy, bool mayHaveMoved);
     void Step(float dt);
     void WriteBack();
     void Unhome(detail::ColliderProxy& proxy);

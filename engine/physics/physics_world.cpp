@@ -97,11 +97,14 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 // ---------------------------------------------------------------- [SECTION] Setup
 detail::ColliderProxy::ColliderProxy() = default;
-detail::ColliderProxy::~ColliderProxy() = default;
+detail::ColliderProxy::~ColliderProxy() {
+    if (watch.on) watch.on->Unwatch(watch);
+}
 detail::BodyProxy::BodyProxy() = default;
 detail::BodyProxy::~BodyProxy() = default;
 
 PhysicsWorld::Impl::Impl() : gravity(PhysicsWorld::kDefaultGravity) {
+    detail::InstallBulletPools();
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     dispatcher->setNearCallback(NearCallback);
@@ -117,6 +120,8 @@ PhysicsWorld::Impl::Impl() : gravity(PhysicsWorld::kDefaultGravity) {
     gDeactivationTime = kSleepAfterSeconds;
     std::fill(std::begin(collisionMask), std::end(collisionMask), kAllLayers);
     colliders.reserve(256);
+    homeless.reserve(256);
+    movedColliders.reserve(256);
     bodies.reserve(64);
     triggerPairs.reserve(64);
     triggerScratch.reserve(64);
@@ -126,6 +131,9 @@ PhysicsWorld::Impl::Impl() : gravity(PhysicsWorld::kDefaultGravity) {
     foundCollisions.reserve(32);
     pending.reserve(64);
     deferredExits.reserve(16);
+    // Listener lists for nested deliveries (a listener whose reaction ends other contacts).
+    listenerScratch.resize(4);
+    for (auto& list : listenerScratch) list.reserve(32);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -204,6 +212,11 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy.id = id;
     collider.proxy_ = &proxy;
     ++m.colliderCount;
+    if (!m.owner) m.owner = &collider.GetGameObject().GetWorld();
+    proxy.watch.user = &proxy;
+    proxy.watch.kind = detail::kColliderTag;
+    collider.GetTransform().Watch(proxy.watch);
+    m.homeless.push_back(id);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -269,6 +282,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 void PhysicsWorld::Impl::Unhome(ColliderProxy& proxy) {
     if (!proxy.homed) return;
     proxy.homed = false;
+    homeless.push_back(proxy.id);
     if (proxy.role == Role::BodyPart) {
         BodyProxy* body = proxy.body;
         if (body) {
@@ -393,16 +407,65 @@ void PhysicsWorld::Impl::PlaceObject(ColliderProxy& proxy) {
     }
     // Bullet wakes a sleeping body only for moving bodies beside it. A static collider or the
     // character moved by code wakes those around where it was (a box resting on a shelf that is
-    // carried away must fall) and where it is now.
+    // carried away must fall) and where it is now: one test of the box around both, as moves
+    // between steps are short.
     Waker waker;
     const btBroadphaseProxy* handle = object.getBroadphaseHandle();
-    broadphase->aabbTest(handle->m_aabbMin, handle->m_aabbMax, waker);
+    btVector3 low = handle->m_aabbMin;
+    btVector3 high = handle->m_aabbMax;
     world->updateSingleAabb(&object);
-    broadphase->aabbTest(handle->m_aabbMin, handle->m_aabbMax, waker);
+    low.setMin(handle->m_aabbMin);
+    high.setMax(handle->m_aabbMax);
+    broadphase->aabbTest(low, high, waker);
 }
 
 // ---------------------------------------------------------------- [SECTION] Sync
-void PhysicsWorld::Impl::Sync() {
+void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p, bool mayHaveMoved) {
+    Collider& c = *p.collider;
+    const Transform& t = c.GetTransform();
+    // Only a proxy the journal named (or one without a home) pays for the walk up its parents.
+    const uint64_t version = mayHaveMoved || !p.homed ? t.WorldVersion() : p.version;
+    const bool moved = version != p.version;
+    if (p.homed) {
+        const bool trigger = c.isTrigger && c.GetKind() != Collider::Kind::Controller;
+        if (trigger != p.trigger || c.Layer() != p.layer) {
+            Unhome(p);
+        } else if (moved && p.role != Role::Controller) {
+            // Moved by code: it may have been put under a body, or taken out from under one.
+            Rigidbody* rb = detail::FindBody(c);
+            BodyProxy* now = rb ? rb->proxy_ : nullptr;
+            if (now != p.body) Unhome(p);
+        }
+    }
+    if (!p.homed) {
+        Home(p);
+        return;
+    }
+    if (moved) p.scale = detail::AbsLossyScale(t);
+    const detail::ShapeDims dims = detail::ComputeDims(c, p.scale);
+    if (!(dims == p.dims)) {
+        p.dims = dims;
+        RebuildShape(p);
+    } else if (moved) {
+        if (p.role == Role::BodyPart) {
+            // Only a move relative to the body matters; the body's own move is handled below.
+            const Transform& bt = p.body->rigidbody->GetTransform();
+            const Quaternion toLocal = bt.Rotation().Inverse();
+            Vector3 pos;
+            Quaternion rot;
+            detail::ShapePose(c, pos, rot);
+            if (!Near(toLocal * (pos - bt.Position()), p.partPosition) ||
+                !Near((toLocal * rot).Normalized(), p.partRotation)) {
+                p.body->partsDirty = true;
+            }
+        } else {
+            PlaceObject(p);
+        }
+    }
+    p.version = version;
+}
+
+void PhysicsWorld::Impl::Sync(bool settings) {
     // Bodies: a layer change re-enters the body with its new filter.
     for (auto& slot : bodies) {
         if (!slot) continue;
@@ -416,51 +479,34 @@ void PhysicsWorld::Impl::Sync() {
             }
         }
     }
-    // Colliders: homes, shapes, poses.
-    for (auto& slot : colliders) {
-        if (!slot) continue;
-        ColliderProxy& p = *slot;
-        Collider& c = *p.collider;
-        const Transform& t = c.GetTransform();
-        const uint64_t version = t.WorldVersion();
-        const bool moved = version != p.version;
-        if (p.homed) {
-            const bool trigger = c.isTrigger && c.GetKind() != Collider::Kind::Controller;
-            if (trigger != p.trigger || c.Layer() != p.layer) {
-                Unhome(p);
-            } else if (moved && p.role != Role::Controller) {
-                // Moved by code: it may have been put under a body, or taken out from under one.
-                Rigidbody* rb = detail::FindBody(c);
-                BodyProxy* now = rb ? rb->proxy_ : nullptr;
-                if (now != p.body) Unhome(p);
-            }
+    // Colliders the transform journal names: poses (and what a move may change).
+    movedColliders.clear();
+    if (owner) {
+        owner->DrainMovedTransforms([this](TransformWatch& w) {
+            if (w.kind != detail::kColliderTag) return;
+            auto* p = static_cast<ColliderProxy*>(w.user);
+            if (p->queued) return;
+            p->queued = true;
+            movedColliders.push_back(p);
+        });
+    }
+    for (ColliderProxy* p : movedColliders) {
+        p->queued = false;
+        SyncCollider(*p, true);
+    }
+    movedColliders.clear();
+    // Colliders without a home: new ones, and those a change of body, layer or trigger flag unhomed.
+    for (size_t i = 0; i < homeless.size(); ++i) {
+        ColliderProxy* p = ColliderById(homeless[i]);
+        if (p && !p->homed) SyncCollider(*p, true);
+    }
+    homeless.clear();
+    // Fields changed by code (size, centre, trigger flag, layer), poses left as they are.
+    if (settings) {
+        for (auto& slot : colliders) {
+            if (slot) SyncCollider(*slot, false);
         }
-        if (!p.homed) {
-            Home(p);
-            continue;
-        }
-        if (moved) p.scale = detail::AbsLossyScale(t);
-        const detail::ShapeDims dims = detail::ComputeDims(c, p.scale);
-        if (!(dims == p.dims)) {
-            p.dims = dims;
-            RebuildShape(p);
-        } else if (moved) {
-            if (p.role == Role::BodyPart) {
-                // Only a move relative to the body matters; the body's own move is handled below.
-                const Transform& bt = p.body->rigidbody->GetTransform();
-                const Quaternion toLocal = bt.Rotation().Inverse();
-                Vector3 pos;
-                Quaternion rot;
-                detail::ShapePose(c, pos, rot);
-                if (!Near(toLocal * (pos - bt.Position()), p.partPosition) ||
-                    !Near((toLocal * rot).Normalized(), p.partRotation)) {
-                    p.body->partsDirty = true;
-                }
-            } else {
-                PlaceObject(p);
-            }
-        }
-        p.version = version;
+        homeless.clear();  // what the sweep unhomed, it homed again at once
     }
     // Bodies: compounds, settings, poses moved by code.
     for (auto& slot : bodies) {
@@ -476,7 +522,7 @@ void PhysicsWorld::Impl::Sync() {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl->Sync();
+    impl->Sync(false);
 }
 
 // ---------------------------------------------------------------- [SECTION] Step
@@ -504,7 +550,7 @@ void PhysicsWorld::Impl::WriteBack() {
 void PhysicsWorld::Impl::Step(float dt) {
     fixedStep = dt;
     // 1. sync
-    Sync();
+    Sync(true);
     for (auto& slot : bodies) {
         if (slot && slot->body) {
             slot->activeBeforeStep = slot->body->isActive();

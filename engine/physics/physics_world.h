@@ -9,8 +9,10 @@
 //   5. events    exits, then enters, then collision enters, from a snapshot (listeners may destroy
 //                objects or switch colliders off while they run)
 //
-// Queries (physics.h) and CharacterController::Move run at once, outside the fixed step; they apply
-// step 1 first so they see poses moved by code this frame.
+// Queries (physics.h) and CharacterController::Move run at once, outside the fixed step; they sync
+// first what moved since (the transform journal), new colliders and the bodies, so they see poses
+// moved by code this frame. Changed collider fields (size, centre, trigger flag, layer) apply at the
+// next step.
 #pragma once
 
 #include <cstddef>
@@ -54,6 +56,7 @@ class PhysicsWorld final : public System {
     // Bit n set: `layer` collides with layer n.
     uint32_t CollisionMask(int layer) const;
 
+    // What moved since the last sync, new colliders and the bodies' settings (see queries above).
     void SyncTransforms();
     bool Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit,
                  TriggerQuery triggers);

@@ -146,7 +146,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask
     btVector3 from, to;
     float length = 0.0f;
     if (!MakeSegment(ray, maxDistance, from, to, length)) return false;
-    impl->Sync();
+    impl->Sync(false);
     RayCallback callback(*impl, {layerMask, triggers}, nullptr);
     impl->world->rayTest(from, to, callback);
     if (!callback.nearest.proxy) return false;
@@ -160,7 +160,7 @@ int PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMa
     btVector3 from, to;
     float length = 0.0f;
     if (!MakeSegment(ray, maxDistance, from, to, length)) return 0;
-    impl->Sync();
+    impl->Sync(false);
     thread_local std::vector<RayFound> found;  // reused: repeated queries do not allocate
     found.clear();
     RayCallback callback(*impl, {layerMask, triggers}, &found);
@@ -174,7 +174,7 @@ int PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMa
 namespace {
 template <typename Fill>
 void SphereQuery(PhysicsWorld::Impl& impl, Vector3 center, float radius, Fill&& run) {
-    impl.Sync();
+    impl.Sync(false);
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

@@ -40,6 +40,7 @@ constexpr ScancodeKey kKeys[] = {
     {SDL_SCANCODE_T, Key::T},
     {SDL_SCANCODE_P, Key::P},
     {SDL_SCANCODE_M, Key::M},
+    {SDL_SCANCODE_C, Key::C},
     {SDL_SCANCODE_UP, Key::Up},
     {SDL_SCANCODE_DOWN, Key::Down},
     {SDL_SCANCODE_LEFT, Key::Left},

@@ -41,14 +41,20 @@ Matrix4 Camera::ViewMatrix() const {
     return flip * pose.Inverse();
 }
 
+float Camera::VerticalFieldOfView() const {
+    if (minHorizontalFieldOfView <= 0.0f || minHorizontalFieldOfView >= 180.0f) return fieldOfView;
+    const float tanHalf = std::tan(minHorizontalFieldOfView * math::kDeg2Rad * 0.5f) / Screen::Aspect();
+    return std::max(fieldOfView, 2.0f * std::atan(tanHalf) * math::kRad2Deg);
+}
+
 Matrix4 Camera::ProjectionMatrix() const {
-    return Matrix4::Perspective(fieldOfView, Screen::Aspect(), nearClip, farClip);
+    return Matrix4::Perspective(VerticalFieldOfView(), Screen::Aspect(), nearClip, farClip);
 }
 
 Ray Camera::ViewportPointToRay(Vector2 viewport) const {
     const float ndcX = viewport.x * 2.0f - 1.0f;
     const float ndcY = viewport.y * 2.0f - 1.0f;
-    const float tanHalf = std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
+    const float tanHalf = std::tan(VerticalFieldOfView() * math::kDeg2Rad * 0.5f);
     const Vector3 local{ndcX * tanHalf * Screen::Aspect(), ndcY * tanHalf, 1.0f};
     const Transform& t = GetTransform();
     return Ray{t.Position(), (t.Rotation() * local).Normalized()};
@@ -63,7 +69,7 @@ Ray Camera::ScreenPointToRay(Vector2 pixels) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Transform& t = GetTransform();
     const Vector3 d = t.Rotation().Inverse() * (world - t.Position());
-    const float tanHalf = std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
+    const float tanHalf = std::tan(VerticalFieldOfView() * math::kDeg2Rad * 0.5f);
     const float z = std::fabs(d.z) < 1e-6f ? 1e-6f : d.z;
     const float ndcX = d.x / (z * tanHalf * Screen::Aspect());
     const float ndcY = d.y / (z * tanHalf);

@@ -11,7 +11,10 @@ namespace engine {
 
 class Camera : public Component {
   public:
-    float fieldOfView = 60.0f;           // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees
+    // On a narrow (portrait) screen the vertical angle widens so the horizontal one stays at least
+    // this (degrees, 0 = off, below 180): a tall phone still sees the room, not a slit of it.
+    float minHorizontalFieldOfView = 0.0f;
     float nearClip = 0.05f;              // metres
     float farClip = 250.0f;              // metres
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n set = layer n is drawn
@@ -25,6 +28,9 @@ class Camera : public Component {
     // The enabled camera with the highest depth, or null.
     static Camera* Main();
 
+    // The vertical angle drawn on the current screen (degrees): fieldOfView, widened for
+    // minHorizontalFieldOfView. Everything that projects uses this one.
+    float VerticalFieldOfView() const;
     Matrix4 ViewMatrix() const;        // world to camera, in the renderer's right-handed space
     Matrix4 ProjectionMatrix() const;  // aspect from Screen
     Ray ScreenPointToRay(Vector2 pixels) const;

@@ -40,8 +40,32 @@ void RenderSettings::Reset() {
     fogStartDistance = 0.0f;
     fogEndDistance = 300.0f;
     fogDensity = 0.01f;
+    interiors = {};
+    interiorCount = 0;
     skybox.reset();
     sun.Reset();
+}
+
+namespace {
+// Surfaces lie on the rooms' faces: the skin keeps a wall's room face inside its room.
+constexpr float kInteriorSkin = 0.02f;  // metres
+}  // namespace
+
+bool RenderSettings::AddInterior(Vector3 min, Vector3 max, Color ambient) {
+    if (interiorCount >= kMaxInteriors) return false;
+    interiors[static_cast<size_t>(interiorCount++)] = {min, max, ambient};
+    return true;
+}
+
+int RenderSettings::InteriorAt(Vector3 p) {
+    for (int i = 0; i < interiorCount; ++i) {
+        const Interior& r = interiors[static_cast<size_t>(i)];
+        if (p.x >= r.min.x - kInteriorSkin && p.y >= r.min.y - kInteriorSkin &&
+            p.z >= r.min.z - kInteriorSkin && p.x <= r.max.x + kInteriorSkin &&
+            p.y <= r.max.y + kInteriorSkin && p.z <= r.max.z + kInteriorSkin)
+            return i;
+    }
+    return -1;
 }
 
 Light* RenderSettings::ActiveSun(World& world) {

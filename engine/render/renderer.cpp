@@ -63,6 +63,8 @@ struct Renderer::Impl {
     GlProgram meshProgram, maskProgram, skyProgram, outlineProgram, particleProgram;
     struct {
         int viewProjection = -1, sunTowards = -1, sunColor = -1, ambient = -1;
+        int interiorCount = -1, interiorMin = -1, interiorMax = -1, interiorAmbient = -1;
+        int lampCount = -1, lampPosition = -1, lampColor = -1;
         FogUniforms fog;
     } meshU, maskU;
     struct {
@@ -113,6 +115,15 @@ struct Renderer::Impl {
     RenderView view;
     Vector3 sunTowards = Vector3::Up();
     Color sunColor = Color::Black();
+    // The rooms (min, max with the skin, ambient) and the lamps that light this frame, as the
+    // shader reads them: fixed arrays, filled each frame without allocating.
+    float interiorMin[RenderSettings::kMaxInteriors * 3] = {};
+    float interiorMax[RenderSettings::kMaxInteriors * 3] = {};
+    float interiorAmbient[RenderSettings::kMaxInteriors * 3] = {};
+    int interiorCount = 0;
+    float lampPosition[Light::kMaxPointLights * 4] = {};
+    float lampColor[Light::kMaxPointLights * 4] = {};
+    int lampCount = 0;
 
     bool Start();
     // The fogged programs (meshes, particles) are built for one fog mode (0 none, 1 linear,
@@ -122,7 +133,8 @@ struct Renderer::Impl {
     void Release();
     void Upload(unsigned int buffer, size_t& capacity, const void* data, size_t bytes);
     void SetFog(const FogUniforms& u) const;
-    void SetLight(int sunTowardsLoc, int sunColorLoc, int ambientLoc) const;
+    void GatherLights(const RenderRegistry& registry);
+    void SetLight() const;
     void DrawBatches(const std::vector<DrawBatch>& batches);
     void DrawSky(const Material& sky);
     void DrawOpaque();
@@ -222,6 +234,13 @@ bool Renderer::Impl::BuildFoggedPrograms(int mode) {
         meshU.sunTowards = meshProgram.Uniform("uSunTowards");
         meshU.sunColor = meshProgram.Uniform("uSunColor");
         meshU.ambient = meshProgram.Uniform("uAmbient");
+        meshU.interiorCount = meshProgram.Uniform("uInteriorCount");
+        meshU.interiorMin = meshProgram.Uniform("uInteriorMin");
+        meshU.interiorMax = meshProgram.Uniform("uInteriorMax");
+        meshU.interiorAmbient = meshProgram.Uniform("uInteriorAmbient");
+        meshU.lampCount = meshProgram.Uniform("uLampCount");
+        meshU.lampPosition = meshProgram.Uniform("uLampPosition");
+        meshU.lampColor = meshProgram.Uniform("uLampColor");
         meshU.fog.Find(meshProgram);
     }
     const bool particles =
@@ -286,6 +305,15 @@ bool Renderer::Impl::Start() {
 }
 
 void Renderer::Impl::Release() {
+    // Leave nothing of ours bound: a program deleted while current lives on as the current one,
+    // and the next renderer on this context (a relaunch) would have the UI pass save and restore
+    // it, raising GL_INVALID_VALUE on its first frame.
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteBuffers(1, &quadBuffer);
     glDeleteBuffers(1, &particleBuffer);
@@ -312,10 +340,50 @@ void Renderer::Impl::SetFog(const FogUniforms& u) const {
     ColorUniform(u.color, RenderSettings::fogColor);
 }
 
-void Renderer::Impl::SetLight(int sunTowardsLoc, int sunColorLoc, int ambientLoc) const {
-    VectorUniform(sunTowardsLoc, sunTowards);
-    ColorUniform(sunColorLoc, sunColor);
-    ColorUniform(ambientLoc, RenderSettings::ambientColor * RenderSettings::ambientIntensity);
+void Renderer::Impl::GatherLights(const RenderRegistry& registry) {
+    // Rooms, widened by the skin that keeps a wall's room face inside its room.
+    constexpr float kSkin = 0.02f;  // metres, as RenderSettings::InteriorAt
+    interiorCount = std::clamp(RenderSettings::interiorCount, 0, RenderSettings::kMaxInteriors);
+    for (int i = 0; i < interiorCount; ++i) {
+        const RenderSettings::Interior& r = RenderSettings::interiors[static_cast<size_t>(i)];
+        const float lo[3] = {r.min.x - kSkin, r.min.y - kSkin, r.min.z - kSkin};
+        const float hi[3] = {r.max.x + kSkin, r.max.y + kSkin, r.max.z + kSkin};
+        const float ambient[3] = {r.ambient.r, r.ambient.g, r.ambient.b};
+        std::memcpy(interiorMin + i * 3, lo, sizeof(lo));
+        std::memcpy(interiorMax + i * 3, hi, sizeof(hi));
+        std::memcpy(interiorAmbient + i * 3, ambient, sizeof(ambient));
+    }
+    // Lamps: the first enabled point lights that give any light, each with the room it stands in.
+    lampCount = 0;
+    for (const Light* light : registry.Lights()) {
+        if (lampCount >= Light::kMaxPointLights) break;
+        if (light->type != Light::Type::Point || !light->IsActiveAndEnabled()) continue;
+        if (light->intensity <= 0.0f || light->range <= 0.0f) continue;
+        const Vector3 p = light->GetTransform().Position();
+        const Color c = light->color * light->intensity;
+        const float position[4] = {p.x, p.y, p.z, light->range};
+        const float colour[4] = {c.r, c.g, c.b, static_cast<float>(RenderSettings::InteriorAt(p))};
+        std::memcpy(lampPosition + lampCount * 4, position, sizeof(position));
+        std::memcpy(lampColor + lampCount * 4, colour, sizeof(colour));
+        ++lampCount;
+    }
+}
+
+void Renderer::Impl::SetLight() const {
+    VectorUniform(meshU.sunTowards, sunTowards);
+    ColorUniform(meshU.sunColor, sunColor);
+    ColorUniform(meshU.ambient, RenderSettings::ambientColor * RenderSettings::ambientIntensity);
+    glUniform1i(meshU.interiorCount, interiorCount);
+    if (interiorCount > 0) {
+        glUniform3fv(meshU.interiorMin, interiorCount, interiorMin);
+        glUniform3fv(meshU.interiorMax, interiorCount, interiorMax);
+        glUniform3fv(meshU.interiorAmbient, interiorCount, interiorAmbient);
+    }
+    glUniform1i(meshU.lampCount, lampCount);
+    if (lampCount > 0) {
+        glUniform4fv(meshU.lampPosition, lampCount, lampPosition);
+        glUniform4fv(meshU.lampColor, lampCount, lampColor);
+    }
 }
 
 void Renderer::Impl::DrawBatches(const std::vector<DrawBatch>& batches) {
@@ -380,7 +448,7 @@ void Renderer::Impl::DrawOpaque() {
 
     meshProgram.Use();
     MatrixUniform(meshU.viewProjection, view.viewProjection);
-    SetLight(meshU.sunTowards, meshU.sunColor, meshU.ambient);
+    SetLight();
     SetFog(meshU.fog);
     // The view matrix mirrors z into GL's right-handed space, but screen x and y are unchanged, so
     // a face wound clockwise in the world still appears clockwise: clockwise is the front.
@@ -433,9 +501,14 @@ void Renderer::Impl::DrawOutlines(const RenderRegistry& registry, int width, int
     glBindFramebuffer(GL_FRAMEBUFFER, mask.Framebuffer());
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, x1 - x0, y1 - y0);
+    // The ring reads the mask up to `radius` pixels beyond the area it draws: clear that margin
+    // too, or last frame's silhouettes left there show as stray strokes along the area's edges.
+    const int cx0 = std::max(0, x0 - radius), cy0 = std::max(0, y0 - radius);
+    const int cx1 = std::min(width, x1 + radius), cy1 = std::min(height, y1 + radius);
+    glScissor(cx0, cy0, cx1 - cx0, cy1 - cy0);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
@@ -538,6 +611,7 @@ void Renderer::Impl::DrawPasses(int width, int height) {
         const Light* sun = RenderSettings::ActiveSun(world);
         sunTowards = sun ? -sun->Direction() : Vector3::Up();
         sunColor = sun ? sun->color * std::max(0.0f, sun->intensity) : Color::Black();
+        GatherLights(registry);
         // 3. opaque meshes, then the sky where they left the background
         sceneList.Build(registry.Renderers(), view, options.instancing);
         DrawOpaque();

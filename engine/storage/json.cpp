@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/storage/json.h"
@@ -58,10 +59,17 @@ int64_t Json::AsInt64(int64_t fallback) const {
     return WholeValue(wide) ? wide : fallback;
 }
 
+bool RoundsToFiniteFloat(double number) {
+    // The largest float is (2 - 2^-23) * 2^127; half its last place above it rounds up to 2^128.
+    constexpr double kFirstRoundingToInfinity = 0x1.ffffffp+127;
+    return std::isfinite(number) && std::fabs(number) < kFirstRoundingToInfinity;
+}
+
 float Json::AsFloat(float fallback) const {
     if (!IsNumber()) return fallback;
     const double wide = AsDouble();
-    if (std::isfinite(wide) && std::fabs(wide) > std::numeric_limits<float>::max()) return fallback;
+    // Infinities stay infinities (only a value made in memory holds one: the text form is null).
+    if (!RoundsToFiniteFloat(wide) && std::isfinite(wide)) return fallback;
     return static_cast<float>(wide);
 }
 
@@ -86,6 +94,34 @@ Json::Members& Json::MembersForWriting() {
         *this = Object();
     }
     return members;
+}
+
+Json Json::Object(Members members_) {
+    MergeRepeatedKeys(members_);
+    return Json(std::move(members_));
+}
+
+void Json::MergeRepeatedKeys(Members& list) {
+    if (list.size() < 2) return;
+    std::unordered_map<std::string_view, size_t> firstPlace;
+    firstPlace.reserve(list.size());
+    bool repeated = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!firstPlace.try_emplace(list[i].key, i).second) repeated = true;
+    }
+    if (!repeated) return;
+    Members merged;
+    merged.reserve(firstPlace.size());
+    std::unordered_map<std::string, size_t> placeInMerged;
+    for (Member& member : list) {
+        auto [it, added] = placeInMerged.try_emplace(member.key, merged.size());
+        if (added) {
+            merged.push_back(std::move(member));
+        } else {
+            merged[it->second].value = std::move(member.value);
+        }
+    }
+    list = std::move(merged);
 }
 
 Json& Json::operator[](std::string_view key) {
@@ -277,6 +313,11 @@ void WriteNumber(std::string& out, Number number) {
     if constexpr (std::is_floating_point_v<Number>) {
         if (!std::isfinite(number)) {
             out.append("null");
+            return;
+        }
+        // "-0" would read back as the integer 0 and lose its sign.
+        if (number == 0 && std::signbit(number)) {
+            out.append("-0.0");
             return;
         }
     }

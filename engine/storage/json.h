@@ -37,31 +37,26 @@ class Json {
     static constexpr int kMaxDepth = 256;
 
     // ------------------------------------------------------------ [SECTION] Construction
+    // The constructors are defined below struct Member: a body here would need the vector of
+    // members complete, which it is not yet (clang checks at the definition).
     Json() = default;  // null
-    Json(std::nullptr_t) {}
-    Json(bool flag_) : type(Type::Bool), flag(flag_) {}
+    Json(std::nullptr_t);
+    Json(bool flag_);
     // Every integer type except bool. An unsigned value above the int64 range becomes a double.
     template <std::integral T>
-    requires(!std::same_as<T, bool>) Json(T value_) {
-        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int64_t)) {
-            if (value_ > static_cast<T>(INT64_MAX)) {
-                type = Type::Number;
-                number = static_cast<double>(value_);
-                return;
-            }
-        }
-        type = Type::Integer;
-        integer = static_cast<int64_t>(value_);
-    }
-    Json(float number_) : type(Type::Number), fromFloat(true), number(static_cast<double>(number_)) {}
-    Json(double number_) : type(Type::Number), number(number_) {}
-    Json(long double number_) : type(Type::Number), number(static_cast<double>(number_)) {}
-    Json(const char* text_) : type(Type::String), text(text_ ? text_ : "") {}
-    Json(std::string text_) : type(Type::String), text(std::move(text_)) {}
-    Json(std::string_view text_) : type(Type::String), text(text_) {}
+    requires(!std::same_as<T, bool>) Json(T value_);
+    Json(float number_);
+    Json(double number_);
+    Json(long double number_);
+    Json(const char* text_);
+    Json(std::string text_);
+    Json(std::string_view text_);
 
-    static Json Array() { return Json(Items{}); }
-    static Json Object() { return Json(Members{}); }
+    static Json Array();
+    static Json Object();
+    // An object of these members in one pass, for large objects that Set would build in time
+    // quadratic in their size. A key given twice keeps its first place and takes its last value.
+    static Json Object(Members members_);
 
     // ------------------------------------------------------------ [SECTION] Type tests and typed reads
     Type GetType() const { return type; }
@@ -131,9 +126,10 @@ class Json {
 
   private:
     friend class JsonBuilder;  // the reader fills objects without a lookup per member
-    explicit Json(Items items_) : type(Type::Array), items(std::move(items_)) {}
-    explicit Json(Members members_) : type(Type::Object), members(std::move(members_)) {}
+    explicit Json(Items items_);
+    explicit Json(Members members_);
     Members& MembersForWriting();
+    static void MergeRepeatedKeys(Members& list);
     // An integer, or a double with no fraction within the int64 range.
     bool WholeValue(int64_t& out) const;
 
@@ -155,6 +151,41 @@ struct Json::Member {
     Json value;
     bool operator==(const Member& other) const = default;
 };
+
+inline Json::Json(std::nullptr_t) {}
+inline Json::Json(bool flag_) : type(Type::Bool), flag(flag_) {}
+template <std::integral T>
+requires(!std::same_as<T, bool>) Json::Json(T value_) {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int64_t)) {
+        if (value_ > static_cast<T>(INT64_MAX)) {
+            type = Type::Number;
+            number = static_cast<double>(value_);
+            return;
+        }
+    }
+    type = Type::Integer;
+    integer = static_cast<int64_t>(value_);
+}
+inline Json::Json(float number_)
+    : type(Type::Number), fromFloat(true), number(static_cast<double>(number_)) {}
+inline Json::Json(double number_) : type(Type::Number), number(number_) {}
+inline Json::Json(long double number_) : type(Type::Number), number(static_cast<double>(number_)) {}
+inline Json::Json(const char* text_) : type(Type::String), text(text_ ? text_ : "") {}
+inline Json::Json(std::string text_) : type(Type::String), text(std::move(text_)) {}
+inline Json::Json(std::string_view text_) : type(Type::String), text(text_) {}
+inline Json::Json(Items items_) : type(Type::Array), items(std::move(items_)) {}
+inline Json::Json(Members members_) : type(Type::Object), members(std::move(members_)) {}
+inline Json Json::Array() {
+    return Json(Items{});
+}
+inline Json Json::Object() {
+    return Json(Members{});
+}
+
+// True for a number that a 32-bit float holds after rounding to nearest: finite and below the
+// midpoint between the largest float and 2^128. The shortest text of the largest float
+// (3.4028235e+38) reads back as a double just above it, and must still count.
+bool RoundsToFiniteFloat(double number);
 
 // ---------------------------------------------------------------- [SECTION] Vector and colour helpers
 // {"x", "y", "z"} as floats.

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/storage/json.h"
 
@@ -32,7 +31,8 @@ class JsonBuilder {
         return true;
     }
     bool end_object() {
-        MergeRepeatedKeys(open.back()->members);
+        // A key given twice keeps its first place and takes its last value (as assigning would).
+        Json::MergeRepeatedKeys(open.back()->members);
         open.pop_back();
         return true;
     }
@@ -93,31 +93,6 @@ class JsonBuilder {
         }
         open.push_back(added);
         return true;
-    }
-
-    // A key given twice keeps its first place and takes its last value (as assigning in order would).
-    static void MergeRepeatedKeys(Json::Members& members) {
-        if (members.size() < 2) return;
-        std::unordered_map<std::string_view, size_t> firstPlace;
-        firstPlace.reserve(members.size());
-        bool repeated = false;
-        for (size_t i = 0; i < members.size(); ++i) {
-            auto [it, added] = firstPlace.try_emplace(members[i].key, i);
-            if (!added) repeated = true;
-        }
-        if (!repeated) return;
-        Json::Members merged;
-        merged.reserve(firstPlace.size());
-        std::unordered_map<std::string, size_t> placeInMerged;
-        for (Json::Member& member : members) {
-            auto [it, added] = placeInMerged.try_emplace(member.key, merged.size());
-            if (added) {
-                merged.push_back(std::move(member));
-            } else {
-                merged[it->second].value = std::move(member.value);
-            }
-        }
-        members = std::move(merged);
     }
 
     bool Refuse(std::string reason) {

@@ -39,10 +39,9 @@ bool FitsInt(const Json& value) {
            number <= std::numeric_limits<int>::max();
 }
 
-// A number a 32-bit float can hold (tiny values become 0, as a float would make them).
+// A number a 32-bit float can hold after rounding (tiny values become 0, as a float would make them).
 bool FitsFloat(const Json& value) {
-    return value.IsNumber() && std::isfinite(value.AsDouble()) &&
-           std::fabs(value.AsDouble()) <= std::numeric_limits<float>::max();
+    return value.IsNumber() && RoundsToFiniteFloat(value.AsDouble());
 }
 
 }  // namespace
@@ -53,29 +52,43 @@ PreferenceStore::PreferenceStore(std::string path_) : path(std::move(path_)) {
     Load();
 }
 
-void PreferenceStore::Load() {
-    if (path.empty() || !FileExists(path)) return;
-    // An unreadable file was reported by the reader; it is left where it is, and the next Flush
-    // tells whether it can be replaced.
-    const std::optional<std::string> text = ReadTextFile(path);
-    if (!text) return;
+PreferenceStore::~PreferenceStore() {
+    if (path.empty()) return;
+    DeferredWrites::Withdraw(*this);
+    if (dirty && !SavingStopped()) AtomicWriteFile(path, ToText());
+}
 
-    std::string problem;
-    const std::optional<Json> parsed = Json::Parse(*text, &problem);
-    if (!parsed || !parsed->IsObject()) {
-        if (parsed) problem = "it holds no JSON object";
-        const std::string aside = path + std::string(kDamagedSuffix);
-        std::string moved = "it is kept as \"" + aside + "\"";
-        // rename replaces an older copy, so the newest damage is the one kept.
-        if (std::rename(path.c_str(), aside.c_str()) != 0) {
-            moved = "it could not be moved aside (" + std::string(std::strerror(errno)) + ")";
+void PreferenceStore::Load() {
+    if (path.empty()) return;
+    ReadResult read = ReadRegularFile(path, kMaxFileBytes);
+    if (read.status == ReadResult::Status::Missing) return;
+
+    std::string problem = read.reason;
+    std::optional<Json> parsed;
+    if (read.status == ReadResult::Status::Read) {
+        parsed = Json::Parse(read.text, &problem);
+        if (parsed && !parsed->IsObject()) {
+            problem = "it holds no JSON object";
+            parsed.reset();
         }
-        Log::Error("The preference file \"" + path + "\" is damaged: " + problem + "; " + moved +
-                   ", and play starts from default settings");
+    }
+    if (!parsed) {
+        const char* what = read.status == ReadResult::Status::Read ? "is damaged" : "could not be read";
+        bool kept = false;
+        // A directory is left alone: writing over it fails on its own, and the player is told then.
+        const std::string aside = KeepAside(path, &kept);
+        if (!kept && !read.isDirectory) savingStoppedBecause = "\"" + path + "\" " + what + " and " + aside;
+        Log::Error("The preference file \"" + path + "\" " + what + ": " + problem + "; " + aside +
+                   (kept || read.isDirectory ? ", and play starts from default settings"
+                                             : ", so preferences are not saved in this session"));
         return;
     }
 
-    for (const Json::Member& member : parsed->GetMembers()) {
+    const Json::Members& members = parsed->GetMembers();
+    entries.reserve(members.size());
+    index.reserve(members.size());
+    size_t skipped = 0;
+    for (const Json::Member& member : members) {
         const Json& shape = member.value;
         const Json::Member* tagged =
             shape.IsObject() && shape.Size() == 1 ? &shape.GetMembers().front() : nullptr;
@@ -95,6 +108,7 @@ void PreferenceStore::Load() {
             valid = false;
         }
         if (!valid) {
+            ++skipped;
             Log::Warning("The preference \"" + member.key + "\" in \"" + path +
                          "\" is not one of {\"int\": N}, " +
                          "{\"float\": X} or {\"string\": \"...\"} and was skipped: " + shape.Dump());
@@ -102,6 +116,16 @@ void PreferenceStore::Load() {
         }
         index.emplace(entry.key, entries.size());
         entries.push_back(std::move(entry));
+    }
+    if (skipped > 0) {
+        // The next write leaves the skipped entries out: the file as it was goes aside first.
+        const std::string aside = path + std::string(kKeptAsideSuffix);
+        if (AtomicWriteFile(aside, read.text)) {
+            Log::Warning("The preference file \"" + path + "\" had " + std::to_string(skipped) +
+                         " unusable entries; it is kept as it was in \"" + aside + "\"");
+        } else {
+            savingStoppedBecause = "its unusable entries could not be kept in \"" + aside + "\"";
+        }
     }
 }
 
@@ -204,28 +228,56 @@ void PreferenceStore::DeleteAll() {
 // ---------------------------------------------------------------- [SECTION] File
 
 std::string PreferenceStore::ToText() const {
-    Json file = Json::Object();
+    // Members built in one pass: Json::Set searches the members it has, quadratic for many keys.
+    Json::Members members;
+    members.reserve(entries.size());
     for (const Entry& entry : entries) {
-        Json value = Json::Object();
+        Json::Members tagged;
+        tagged.reserve(1);
         switch (entry.kind) {
             case Kind::Int:
-                value.Set(TagOf(entry.kind), entry.intValue);
+                tagged.push_back({std::string(TagOf(entry.kind)), Json(entry.intValue)});
                 break;
             case Kind::Float:
-                value.Set(TagOf(entry.kind), entry.floatValue);
+                tagged.push_back({std::string(TagOf(entry.kind)), Json(entry.floatValue)});
                 break;
             case Kind::String:
-                value.Set(TagOf(entry.kind), entry.stringValue);
+                tagged.push_back({std::string(TagOf(entry.kind)), Json(entry.stringValue)});
                 break;
         }
-        file.Set(entry.key, std::move(value));
+        members.push_back({entry.key, Json::Object(std::move(tagged))});
     }
-    return file.Dump();
+    return Json::Object(std::move(members)).Dump();
+}
+
+std::string PreferenceStore::TakeContents() {
+    dirty = false;
+    return ToText();
+}
+
+bool PreferenceStore::RefuseToSave() const {
+    Log::Error("Preferences are not saved: " + savingStoppedBecause);
+    SaveFailures::Report(path, savingStoppedBecause);
+    return false;
 }
 
 bool PreferenceStore::Flush() {
+    if (!dirty || path.empty()) return true;
+    if (SavingStopped()) return RefuseToSave();
+    DeferredWrites::Request(*this);
+    return true;
+}
+
+bool PreferenceStore::FlushNow() {
+    if (path.empty()) {
+        dirty = false;
+        return true;
+    }
+    // A write asked or under way lands first, so this one is the last.
+    DeferredWrites::Withdraw(*this);
     if (!dirty) return true;
-    if (!path.empty() && !AtomicWriteFile(path, ToText())) return false;
+    if (SavingStopped()) return RefuseToSave();
+    if (!AtomicWriteFile(path, ToText())) return false;
     dirty = false;
     return true;
 }
@@ -243,7 +295,8 @@ std::unique_ptr<PreferenceStore>& Global() {
 
 void Prefs::Open(const std::string& path) {
     std::unique_ptr<PreferenceStore>& store = Global();
-    if (store) store->Flush();
+    if (store) store->FlushNow();
+    store.reset();
     store = std::make_unique<PreferenceStore>(path);
 }
 
@@ -267,7 +320,7 @@ bool Prefs::IsOpen() {
 bool Prefs::Close() {
     std::unique_ptr<PreferenceStore>& store = Global();
     if (!store) return true;
-    const bool flushed = store->Flush();
+    const bool flushed = store->FlushNow();
     store.reset();
     return flushed;
 }

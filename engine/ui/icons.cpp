@@ -16,17 +16,10 @@ struct IconEntry {
 struct IconTable {
     std::vector<IconEntry> entries;
     std::vector<std::string> warned;  // unknown names already reported
-    bool builtInsAdded = false;
 };
 
 IconTable& Table() {
     static IconTable table;
-    if (!table.builtInsAdded) {
-        table.builtInsAdded = true;  // first: the sets register through this function
-        detail::RegisterKitchenIcons();
-        detail::RegisterInterfaceIcons();
-        detail::RegisterPeopleAndPlaceIcons();
-    }
     return table;
 }
 

@@ -1,4 +1,6 @@
 // Code-drawn icons: simple pictograms on round badges, one consistent stroke, no image assets.
+// The runtime holds the painter and the registry; the pictograms belong to whoever registers them
+// (the game registers its own at start).
 //
 // An icon is a function that paints into the unit square (x, y in [-1, 1], y up) with the
 // primitives of IconPainter; the drawing backend maps that square into the badge and gives every
@@ -56,12 +58,5 @@ bool PaintIcon(std::string_view name, IconPainter& painter);
 // The colour of the badge behind an unknown icon.
 inline constexpr Color kNeutralBadgeColor{0.55f, 0.55f, 0.58f, 1.0f};
 }  // namespace ui
-
-// Built-in sets, registered on first use of the registry.
-namespace detail {
-void RegisterKitchenIcons();
-void RegisterInterfaceIcons();
-void RegisterPeopleAndPlaceIcons();
-}  // namespace detail
 
 }  // namespace engine

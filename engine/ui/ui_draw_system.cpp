@@ -342,7 +342,7 @@ bool MakeProjection(const UIRegistry::Layer& layer, PlaneProjection& out) {
     const Transform& eye = camera->GetTransform();
     const Matrix4 cameraFromWorld = Matrix4::TRS(eye.Position(), eye.Rotation(), Vector3::One()).Inverse();
     out.cameraFromPlane = cameraFromWorld * layer.root->GetTransform().LocalToWorldMatrix();
-    out.tanHalfFov = std::tan(camera->fieldOfView * math::kDeg2Rad * 0.5f);
+    out.tanHalfFov = std::tan(camera->VerticalFieldOfView() * math::kDeg2Rad * 0.5f);
     out.aspect = Screen::Aspect();
     out.nearClip = camera->nearClip;
     Vector2 a, b;

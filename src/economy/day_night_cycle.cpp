@@ -12,11 +12,9 @@
 #include "engine/storage/format.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_tweens.h"
+#include "frame/player_mode.h"
 #include "frame/registries.h"
-#include "player/clickable_ui_list.h"
-#include "player/simulation_player.h"
 #include "services/vibrations.h"
-#include "upkeep/open_close_board.h"
 
 namespace game {
 
@@ -29,23 +27,6 @@ void ShowObject(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-// A full-screen mode takes the player over: look ray off, looked-at object cleared, movement and
-// look frozen, on-screen buttons hidden.
-void TakePlayerControl() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (!scene) return;
-    if (SimulationPlayerComponents* player = scene->playerComponents.Get()) {
-        if (SimulationPlayer* script = player->playerScript.Get()) {
-            script->CloseRayControl();
-            script->NullLookingObject();
-            script->StopControl();
-        }
-    }
-    if (UIComponents* ui = scene->uiComponents.Get()) {
-        if (ClickableUIList* list = ui->clickableUIList.Get()) list->CloseClickableUIs();
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- [SECTION] Creation
@@ -54,9 +35,15 @@ void DayNightCycle::OnCreate() {
 
     // A damaged store must not leave the clock outside its day: NaN or below 0 is a fresh day,
     // beyond the end is a finished one.
-    float saved = engine::Prefs::GetFloat(TimeSaveKey, 0.0f);
+    const float stored = engine::Prefs::GetFloat(TimeSaveKey, 0.0f);
+    float saved = stored;
     if (!std::isfinite(saved) || saved < 0.0f) saved = 0.0f;
     cycleTimer = saved > dayDuration ? dayDuration : saved;
+    if (cycleTimer != stored) {
+        engine::Log::Warning(std::string("The preference \"") + TimeSaveKey + "\" holds " +
+                             std::to_string(stored) + ", outside the day's 0 to " +
+                             std::to_string(dayDuration) + " s; it is read as " + std::to_string(cycleTimer));
+    }
 
     if (engine::Button* button = endButton.Get()) {
         endButtonClicked = button->onClick.Subscribe([this] { OnClickEndDayButton(); });
@@ -74,7 +61,16 @@ void DayNightCycle::OnCreate() {
 
 void DayNightCycle::LoadDay() {
     // Days count from 1; a missing or impossible number starts the count again.
-    if (!engine::Prefs::HasKey(DaySaveKey) || engine::Prefs::GetInt(DaySaveKey, kFirstDay) < kFirstDay) {
+    const bool present = engine::Prefs::HasKey(DaySaveKey);
+    const bool whole = engine::Prefs::Store().KindOf(DaySaveKey) == engine::PreferenceStore::Kind::Int;
+    if (!present || !whole || engine::Prefs::GetInt(DaySaveKey, kFirstDay) < kFirstDay) {
+        if (present) {
+            const std::string held =
+                whole ? std::to_string(engine::Prefs::GetInt(DaySaveKey)) : "no whole number";
+            engine::Log::Warning(std::string("The preference \"") + DaySaveKey + "\" holds " + held +
+                                 "; days count from " + std::to_string(kFirstDay) + ", so it is read as " +
+                                 std::to_string(kFirstDay));
+        }
         engine::Prefs::SetInt(DaySaveKey, kFirstDay);
     }
     day = engine::Prefs::GetInt(DaySaveKey, kFirstDay);
@@ -206,14 +202,13 @@ void DayNightCycle::OpenEndDayButton() {
 
 void DayNightCycle::OnClickEndDayButton() {
     Vibrations::Light(false);
-    TakePlayerControl();
+    PlayerMode::TakeControl();
     // One press closes the day: the button sleeps until the curtain is down.
     if (engine::Button* button = endButton.Get()) button->interactable = false;
 
     const int endedDay = day;
     FadeCurtain(kOpaque, false, [this, endedDay] {
-        SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-        if (DayStatistics* statistics = scene ? scene->dayStatistics.Get() : nullptr) {
+        if (DayStatistics* statistics = FromScene(&SceneRegistry::dayStatistics)) {
             statistics->OpenStatictics(endedDay);
         }
         ChangeDay();
@@ -240,14 +235,15 @@ void DayNightCycle::ChangeDay() {
 void DayNightCycle::StartNewDay() {
     StartDay();
     FadeCurtain(kTransparent, true, nullptr);
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    UIComponents* ui = scene ? scene->uiComponents.Get() : nullptr;
-    if (NewDayEnergyUI* reward = ui ? ui->newDayEnergyUI.Get() : nullptr) reward->OpenUI(day);
+    if (NewDayEnergyUI* reward = FromScene(&SceneRegistry::uiComponents, &UIComponents::newDayEnergyUI)) {
+        reward->OpenUI(day);
+    }
 }
 
 void DayNightCycle::StartDay() {
-    dayPart = cycleTimer != 0.0f ? DayParts::Started : DayParts::NotStarted;
-    signSearched = false;
+    // A sign opened before this call (it runs 1 s after load) has started the day already: the day
+    // of an open restaurant is Started whichever came first.
+    dayPart = cycleTimer != 0.0f || restaurantOpen ? DayParts::Started : DayParts::NotStarted;
     // One tick only, whoever starts the day again.
     CancelScheduled(kProgress);
     const float period = std::fmax(checkInterval, kMinimumCheckInterval);
@@ -275,21 +271,8 @@ void DayNightCycle::FadeCurtain(float alpha, bool hideWhenDone, std::function<vo
 }
 
 // ---------------------------------------------------------------- [SECTION] Hook points
-bool DayNightCycle::IsRestaurantOpen() {
-    // Hook point: RestaurantManager.openCloseBoard answers this once the dining room exists; until
-    // then the scene's one sign is found once and kept.
-    if (!sign && !signSearched) {
-        sign = GetGameObject().GetWorld().FindComponent<OpenCloseBoard>(true);
-        signSearched = true;
-    }
-    const OpenCloseBoard* board = sign.Get();
-    return board && board->isOpen;
-}
-
 int DayNightCycle::TotalCustomerCount() const {
-    // Hook point: RestaurantManager.TotalCustomerCount() (seated and paying customers) is read here
-    // once customers exist; until then the restaurant is always empty at the end of the day.
-    return 0;
+    return totalCustomerCount ? totalCustomerCount() : 0;
 }
 
 }  // namespace game

@@ -28,8 +28,6 @@
 
 namespace game {
 
-class OpenCloseBoard;
-
 class DayNightCycle : public engine::Component {
   public:
     // ---------------------------------------------------------------- [SECTION] Types and constants
@@ -102,6 +100,9 @@ class DayNightCycle : public engine::Component {
     engine::Ref<engine::Label> dayText;           // "DAY : " and the number
     engine::Ref<engine::Label> timeText;          // the clock, "01:30 PM"
     engine::Ref<engine::GameObject> endDayHand;   // points at the end button on day 1
+    // Customers still inside (seated or queuing to pay): the dining room's count, wired by the scene
+    // so that the day does not depend on the customers' subsystem. None wired: nobody is inside.
+    std::function<int()> totalCustomerCount;
 
     static inline DayEvent dayEnded;
     static inline DayEvent dayStarted;
@@ -134,18 +135,23 @@ class DayNightCycle : public engine::Component {
     // The new-day button was pressed (DayStatistics): the day starts, the curtain lifts and the
     // energy reward panel opens.
     void StartNewDay();
+    // Started when the clock had already run or the restaurant is open, else NotStarted; then the
+    // clock tick restarts.
     void StartDay();
 
+    // The open sign reports every flip here (upkeep builds on the cycle, never the other way
+    // round). The clock runs only while the restaurant is open.
+    void SetRestaurantOpen(bool open) { restaurantOpen = open; }
+    bool IsRestaurantOpen() const { return restaurantOpen; }
+
   private:
-    // Hook points of collaborators not built yet (see the source).
-    bool IsRestaurantOpen();
+    // Hook point of a collaborator not built yet (see the source).
     int TotalCustomerCount() const;
 
     void FadeCurtain(float alpha, bool hideWhenDone, std::function<void()> done);
 
     engine::Subscription endButtonClicked;
-    engine::Ref<OpenCloseBoard> sign;  // found once a day, see IsRestaurantOpen
-    bool signSearched = false;
+    bool restaurantOpen = false;  // as the open sign last reported it
 };
 
 }  // namespace game

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "frame/registries.h"
-#include "player/clickable_ui_list.h"
-#include "player/simulation_player.h"
+#include "frame/player_mode.h"
 
 namespace game {
 
@@ -20,18 +18,7 @@ void NewDayEnergyUI::OpenUI(int day) {
 
 void NewDayEnergyUI::OnClickButton() {
     if (engine::GameObject* panel = ui.Get()) panel->SetActive(false);
-    // Leaving the end of the day: movement and look, then the look ray, then the on-screen buttons.
-    if (SimulationSceneComponents* scene = SimulationSceneComponents::Instance()) {
-        if (SimulationPlayerComponents* player = scene->playerComponents.Get()) {
-            if (SimulationPlayer* script = player->playerScript.Get()) {
-                script->OpenControl();
-                script->OpenRayControl();
-            }
-        }
-        if (UIComponents* components = scene->uiComponents.Get()) {
-            if (ClickableUIList* list = components->clickableUIList.Get()) list->OpenClickableUIs();
-        }
-    }
+    PlayerMode::GiveControlBack();
     ChangeEnergyWithUI();
 }
 

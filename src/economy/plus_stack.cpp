@@ -28,11 +28,7 @@ void PlusStack::OnCreate() {
 
 void PlusStack::OpenPlusStackUI(std::string_view /*tag*/) {
     // Badges destroyed behind the pool's back are dropped; an empty pool does not grow.
-    engine::GameObject* badge = nullptr;
-    while (!pool.empty() && !badge) {
-        badge = pool.front().Get();
-        pool.erase(pool.begin());
-    }
+    engine::GameObject* badge = TakeIdle();
     if (!badge) return;
 
     engine::RectTransform& rect = engine::ui::RectOf(*badge);

@@ -13,8 +13,7 @@ namespace game {
 namespace {
 
 void AddToDayStatistics(float addingMoney) {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    DayStatistics* statistics = scene ? scene->dayStatistics.Get() : nullptr;
+    DayStatistics* statistics = FromScene(&SceneRegistry::dayStatistics);
     if (!statistics) return;
     if (addingMoney > 0.0f) {
         statistics->GainedMoney(addingMoney);
@@ -24,9 +23,9 @@ void AddToDayStatistics(float addingMoney) {
 }
 
 void ShowGainLabel(float addingMoney) {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (!scene || !scene->uiComponents) return;
-    if (GainMoneyCanvas* label = scene->uiComponents->moneyGainingCanvas.Get()) label->Open(addingMoney);
+    if (GainMoneyCanvas* label = FromScene(&SceneRegistry::uiComponents, &UIComponents::moneyGainingCanvas)) {
+        label->Open(addingMoney);
+    }
 }
 
 }  // namespace

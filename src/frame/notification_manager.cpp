@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
+#include "engine/storage/files.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace game {
@@ -20,6 +21,20 @@ void NotificationManager::OpenNotification(const std::string& warning, float tim
     // Every refusal the player sees is in the log too, so a play session can be read back.
     engine::Log::Info("Banner: " + warning);
     warningRoutine = StartRoutine(DisplayRoutine(timeInSeconds));
+}
+
+void NotificationManager::OnCreate() {
+    // Raised wherever a write fails (even at a frame's end, past every update): shown next frame.
+    saveFailed = engine::SaveFailures::OnFailed().Subscribe(
+        [this](const std::string&, const std::string&) { saveFailureToShow = true; });
+    // A failure from before this banner existed (the boot scene's first writes) is still news.
+    saveFailureToShow = engine::SaveFailures::Failing();
+}
+
+void NotificationManager::OnUpdate() {
+    if (!saveFailureToShow) return;
+    saveFailureToShow = false;
+    OpenNotification(kSaveFailedText, kSaveFailedSeconds, WarningColor::Red);
 }
 
 std::string NotificationManager::BannerText() const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "kitchen/take_final_food_plate.h"
 
 namespace game {
 
@@ -18,29 +17,60 @@ void Pool::Initialize(int count) {
         if (!parent) parent = &GetGameObject();
         GameObject* copy = engine::InstantiateHidden(poolObject, &parent->GetTransform());
         if (!copy) return;
-        pool.emplace_back(copy);
+        AppendIdle(copy);
         ObjectCreated(*copy);
     }
 }
 
 void Pool::InitializeIfThereIsNoObjectInPool(int count) {
-    if (pool.empty()) Initialize(count);
+    if (idleCount == 0) Initialize(count);
 }
 
 void Pool::ObjectCreated(GameObject& /*copy*/) {}
 
-GameObject* Pool::TakeFront() {
-    InitializeIfThereIsNoObjectInPool(spawnAtStartCount);
-    // Copies destroyed behind the pool's back are skipped rather than handed out.
-    while (!pool.empty()) {
-        GameObject* front = pool.front().Get();
-        pool.erase(pool.begin());
+GameObject* Pool::Front() const {
+    return idleCount == 0 ? nullptr : idle[idleFront].Get();
+}
+
+GameObject* Pool::TakeIdle() {
+    while (idleCount > 0) {
+        GameObject* front = idle[idleFront].Get();
+        idle[idleFront].Reset();
+        idleFront = (idleFront + 1) % idle.size();
+        --idleCount;
         if (front) return front;
     }
+    return nullptr;
+}
+
+GameObject* Pool::TakeFront() {
+    InitializeIfThereIsNoObjectInPool(spawnAtStartCount);
+    if (GameObject* front = TakeIdle()) return front;
     engine::Log::Error("Pool \"" + GetGameObject().Name() +
                        "\" could not hand out a copy (spawnAtStartCount is " +
                        std::to_string(spawnAtStartCount) + ")");
     return nullptr;
+}
+
+void Pool::AppendIdle(GameObject* copy) {
+    if (idleCount == idle.size()) {
+        // Full: lay the ring out from its front into a larger one (only at growth or adoption).
+        std::vector<engine::Ref<GameObject>> larger;
+        larger.reserve(idle.empty() ? static_cast<size_t>(std::max(spawnAtStartCount, 1)) : idle.size() * 2);
+        for (size_t i = 0; i < idleCount; ++i) larger.push_back(idle[(idleFront + i) % idle.size()]);
+        larger.resize(larger.capacity());
+        idle = std::move(larger);
+        idleFront = 0;
+    }
+    idle[(idleFront + idleCount) % idle.size()] = copy;
+    ++idleCount;
+}
+
+bool Pool::IsIdle(const GameObject* copy) const {
+    for (size_t i = 0; i < idleCount; ++i) {
+        if (idle[(idleFront + i) % idle.size()] == copy) return true;
+    }
+    return false;
 }
 
 GameObject* Pool::SpawnAndGetObject(engine::Vector3 position, engine::Vector3 eulerAngles) {
@@ -65,17 +95,7 @@ void Pool::CloseObjectAndAddList(GameObject* obj) {
     if (!parent) parent = &GetGameObject();
     obj->GetTransform().SetParent(&parent->GetTransform());
     obj->SetActive(false);
-    const bool listed =
-        std::any_of(pool.begin(), pool.end(), [obj](const engine::Ref<GameObject>& r) { return r == obj; });
-    if (!listed) pool.emplace_back(obj);
-}
-
-void SpagettiPool::ObjectCreated(GameObject& copy) {
-    if (auto* plate = copy.GetComponentInChildren<TakeFinalFoodPlate>(true)) plate->pool = this;
-}
-
-void SteakPool::ObjectCreated(GameObject& copy) {
-    if (auto* plate = copy.GetComponentInChildren<TakeFinalFoodPlate>(true)) plate->pool = this;
+    if (!IsIdle(obj)) AppendIdle(obj);
 }
 
 namespace {

@@ -1,9 +1,13 @@
 // Pool: a first-in first-out pool of copies of one template, so that no short-lived item is
 // created or destroyed during play. Copies are handed out shown and taken back hidden.
 //
-// Invariant: every object in `pool` is hidden, parented under `parent`, and listed once. Handed-out
-// copies are not tracked: the caller owns one until it gives it back (a copy given back to another
-// pool joins that one).
+// Invariant: every idle copy is hidden, parented under `parent`, and listed once. Handed-out copies
+// are not tracked: the caller owns one until it gives it back (a copy given back to another pool
+// joins that one).
+//
+// The idle copies sit in a ring (a vector with a moving front): taking the front and giving back
+// to the end are O(1) and allocate nothing; the ring grows only when a copy joins a full one (at a
+// growth, or when a pool adopts another pool's copy).
 #pragma once
 
 #include <vector>
@@ -14,11 +18,10 @@ namespace game {
 
 class Pool : public engine::Component {
   public:
-    engine::Prefab poolObject;                          // the template that is copied
-    engine::Ref<engine::GameObject> parent;             // where idle copies sit; the pool's object when empty
-    std::vector<engine::Ref<engine::GameObject>> pool;  // idle copies, front handed out first
-    bool spawnAtStart = false;                          // create copies at the pool's creation
-    int spawnAtStartCount = 5;                          // copies created at start and at every growth (>= 1)
+    engine::Prefab poolObject;               // the template that is copied
+    engine::Ref<engine::GameObject> parent;  // where idle copies sit; the pool's object when empty
+    bool spawnAtStart = false;               // create copies at the pool's creation
+    int spawnAtStartCount = 5;               // copies created at start and at every growth (>= 1)
 
     void OnCreate() override;
 
@@ -32,10 +35,24 @@ class Pool : public engine::Component {
     engine::GameObject* SpawnAndGetObject(engine::Vector3 position);
     // Parents under `parent`, hides, and appends unless already listed.
     void CloseObjectAndAddList(engine::GameObject* obj);
-    int Count() const { return static_cast<int>(pool.size()); }
+    // The number of idle copies.
+    int Count() const { return static_cast<int>(idleCount); }
+    // The idle copy handed out next, left in place; null when none is idle.
+    engine::GameObject* Front() const;
+
+  protected:
+    // Takes the front idle copy as it stands (hidden, not placed), skipping copies destroyed behind
+    // the pool's back; null when none is left. Never grows the pool.
+    engine::GameObject* TakeIdle();
 
   private:
     engine::GameObject* TakeFront();
+    void AppendIdle(engine::GameObject* copy);
+    bool IsIdle(const engine::GameObject* copy) const;
+
+    std::vector<engine::Ref<engine::GameObject>> idle;  // the ring of idle copies, front at idleFront
+    size_t idleFront = 0;
+    size_t idleCount = 0;
 };
 
 // Named pools: the name tells which template the scene gives them.
@@ -51,17 +68,6 @@ class MushroomPool : public Pool {};
 class ParsleyPool : public Pool {};
 class TomatoSaucePool : public Pool {};
 class DirtyPlatePool : public Pool {};
-class TestPool : public Pool {};
-
-// Finished plates: every copy's plate station learns its pool so that it can return itself.
-class SpagettiPool : public Pool {
-  public:
-    void ObjectCreated(engine::GameObject& copy) override;
-};
-class SteakPool : public Pool {
-  public:
-    void ObjectCreated(engine::GameObject& copy) override;
-};
 
 // The short removal effect shown when a finished plate is thrown away.
 class RemoveVFXPool : public Pool {

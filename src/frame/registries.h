@@ -8,12 +8,15 @@
 // of subsystems that are not built yet stay empty references.
 //
 // [SECTION] Forward declarations   [SECTION] Holders   [SECTION] Registries
+// [SECTION] Typed accessors (how every folder reaches a collaborator)
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "frame/interactable_layer.h"
+#include "frame/player_mode.h"
 #include "frame/singleton.h"
 
 namespace engine {
@@ -105,6 +108,15 @@ class SimulationPlayerComponents : public engine::Component {
     Ref<CleaningBrush> cleaningBrush;
     Ref<TrayManager> tray;
     Ref<engine::GameObject> controller;  // root of the on-screen movement and look controls
+
+    // The player's side of PlayerMode (frame/player_mode.h), registered by the player at its
+    // creation (run time). Null when none registered or its owner is gone.
+    void RegisterPlayerMode(engine::Component& owner, PlayerMode& mode);
+    PlayerMode* Mode() const { return modeOwner ? mode : nullptr; }
+
+  private:
+    Ref<engine::Component> modeOwner;
+    PlayerMode* mode = nullptr;
 };
 
 class UIComponents : public engine::Component {
@@ -160,6 +172,10 @@ class MenuComponents : public engine::Component {
 
 class FoodComponents : public engine::Component {
   public:
+    // How an ingredient shows when it lands on the kitchen plate; each slot of a plate model
+    // carries one. Stored as numbers: never renumber.
+    enum class FoodIngredientActivationTypes : int32_t { None = 0, ScalePunch = 1, Scale0To1 = 2 };
+
     Ref<OrderedFoodSaveLoad> orderedFoodSaveLoad;
     Ref<FoodList> foodList;
     Ref<FoodCanvasScrollView> foodCanvasScrollView;
@@ -196,7 +212,7 @@ class SimulationGameComponents : public Singleton<SimulationGameComponents> {
     Ref<SoundManager> soundManager;
     Ref<game::rvUIManager> rvUIManager;
     Ref<Settings> settings;
-    uint8_t interactableObjectLayer = 15;  // the layer the look ray tests
+    uint8_t interactableObjectLayer = kInteractableObjectLayer;  // the layer the look ray tests
 
     // Before every other registry and manager: even the scene registry reads the game one.
     int ExecutionPriority() const override { return kRegistryPriority - 2; }
@@ -233,5 +249,44 @@ class SimulationSceneComponents : public Singleton<SimulationSceneComponents> {
 
     int ExecutionPriority() const override { return kRegistryPriority - 1; }
 };
+
+// ---------------------------------------------------------------- [SECTION] Typed accessors
+// One null-safe call to a collaborator the registries point at, from any folder:
+//
+//     DayNightCycle* cycle = FromScene(&SceneRegistry::dayNightCycle);
+//     CleaningBrush* brush = FromScene(&SceneRegistry::playerComponents,
+//     &SimulationPlayerComponents::cleaningBrush); NotificationManager* banner =
+//     FromGame(&GameRegistry::notificationManager);
+//
+// Each answers null when the registry has not registered, a holder on the way is missing, or the
+// target is gone, so a caller checks one pointer and nothing else. They are templates so that the
+// type is completed where the caller includes the collaborator's header: frame/ never needs it.
+// A full-screen panel takes the player's control through PlayerMode (frame/player_mode.h).
+using SceneRegistry = SimulationSceneComponents;
+using GameRegistry = SimulationGameComponents;
+
+template <typename T>
+T* FromScene(Ref<T> SimulationSceneComponents::*field) {
+    const SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
+    return scene ? (scene->*field).Get() : nullptr;
+}
+
+template <typename Holder, typename T>
+T* FromScene(Ref<Holder> SimulationSceneComponents::*holder, Ref<T> Holder::*field) {
+    const Holder* h = FromScene(holder);
+    return h ? (h->*field).Get() : nullptr;
+}
+
+template <typename T>
+T* FromGame(Ref<T> SimulationGameComponents::*field) {
+    const SimulationGameComponents* registry = SimulationGameComponents::Instance();
+    return registry ? (registry->*field).Get() : nullptr;
+}
+
+// Whether a look swipe is held (stations ignore taps then); false without a scene registry.
+inline bool RotationActive() {
+    const SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
+    return scene && scene->rotationActive;
+}
 
 }  // namespace game

@@ -9,20 +9,34 @@ std::string SavePath(std::string_view fileName) {
     return engine::DataDirectory::File(fileName);
 }
 
+namespace {
+
+// After the message of the failure itself: where the unusable file went.
+void KeepAside(const std::string& path) {
+    engine::Log::Error("The save file \"" + path + "\" could not be used; " + engine::KeepAside(path));
+}
+
+}  // namespace
+
 std::optional<engine::Json> ReadWrapper(const std::string& path, std::string_view listKey) {
-    if (!engine::FileExists(path)) return std::nullopt;
-    std::optional<std::string> text = engine::ReadTextFile(path);
-    if (!text) return std::nullopt;
-    if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
+    engine::ReadResult read = engine::ReadRegularFile(path);
+    if (read.status == engine::ReadResult::Status::Missing) return std::nullopt;
+    if (read.status == engine::ReadResult::Status::Failed) {
+        engine::Log::Error("Could not read \"" + path + "\": " + read.reason);
+        KeepAside(path);
+        return std::nullopt;
+    }
+    if (read.text.find_first_not_of(" \t\r\n") == std::string::npos) {
         engine::Log::Warning("JSON is empty!");
         return std::nullopt;
     }
-    std::optional<engine::Json> parsed = engine::Json::Parse(*text);
-    const bool shaped = parsed && parsed->IsObject() &&
-                        (listKey.empty() || (parsed->Find(std::string(listKey)) &&
-                                             parsed->Find(std::string(listKey))->IsArray()));
+    std::optional<engine::Json> parsed = engine::Json::Parse(read.text);
+    const engine::Json* list =
+        parsed && parsed->IsObject() && !listKey.empty() ? parsed->Find(listKey) : nullptr;
+    const bool shaped = parsed && parsed->IsObject() && (listKey.empty() || (list && list->IsArray()));
     if (!shaped) {
         engine::Log::Error("JSON deserialize unsuccesfull.");
+        KeepAside(path);
         return std::nullopt;
     }
     return parsed;

@@ -3,7 +3,10 @@
 //
 // A missing file means nothing was saved yet (no message). An empty file logs the warning
 // "JSON is empty!"; text that is not a wrapper object, or lacks the wrapper's list, logs the error
-// "JSON deserialize unsuccesfull."; both are then treated as missing.
+// "JSON deserialize unsuccesfull."; both are then treated as missing. A file that cannot be read
+// (no permission, a read error, not a regular file, larger than engine::kMaxReadBytes) logs an
+// error naming it. Whatever could not be used, apart from an empty file, is first moved aside to
+// NAME.bad (a second error line says where), so the next save never overwrites what it held.
 #pragma once
 
 #include <optional>

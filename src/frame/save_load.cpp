@@ -1,8 +1,12 @@
 #include "frame/save_load.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <unordered_set>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "frame/registries.h"
 #include "frame/save_files.h"
 
@@ -30,22 +34,36 @@ bool SaveLoad::ParseRecord(const std::string& text, Record& out) {
     const Json* position = parsed->Find("position");
     const Json* euler = parsed->Find("eulerAngles");
     const Json* index = parsed->Find("index");
-    if (!saveIndex || !saveIndex->IsNumber() || !index || !index->IsNumber() || !position || !euler)
-        return false;
+    if (!saveIndex || !index || !position || !euler) return false;
+    // Whole numbers within an int only: 3e9 or 2.5 read as 0 would take another record's identity.
+    constexpr int64_t kNotWhole = std::numeric_limits<int64_t>::min();
+    const int64_t savedIndex = saveIndex->AsInt64(kNotWhole);
+    const int64_t templateIndex = index->AsInt64(kNotWhole);
+    auto fitsInt = [](int64_t v) {
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    };
+    if (!fitsInt(savedIndex) || !fitsInt(templateIndex)) return false;
     Record r;
-    r.saveIndex = saveIndex->AsInt();
-    r.index = index->AsInt();
+    r.saveIndex = static_cast<int>(savedIndex);
+    r.index = static_cast<int>(templateIndex);
     if (!engine::ReadVector3(*position, r.position) || !engine::ReadVector3(*euler, r.eulerAngles))
         return false;
     out = r;
     return true;
 }
 
-std::vector<std::string> SaveLoad::ReadList() const {
+SaveLoad::~SaveLoad() {
+    engine::DeferredWrites::Withdraw(*this);
+    if (pendingList && !pendingPath.empty()) engine::AtomicWriteFile(pendingPath, ListText());
+}
+
+std::vector<std::string> SaveLoad::ReadList() {
+    if (pendingList && pendingPath == saveFilePath) return *pendingList;
     std::vector<std::string> list;
     std::optional<Json> wrapper = ReadWrapper(saveFilePath, "data");
     if (!wrapper) return list;
     const Json& data = *wrapper->Find("data");
+    list.reserve(data.Size());
     for (size_t i = 0; i < data.Size(); ++i) {
         // A non-string entry is kept as its text so that rewriting never loses it.
         const Json& entry = data.At(i);
@@ -54,34 +72,74 @@ std::vector<std::string> SaveLoad::ReadList() const {
     return list;
 }
 
-void SaveLoad::WriteList(const std::vector<std::string>& list) const {
+std::string SaveLoad::ListText() const {
     Json data = Json::Array();
-    for (const std::string& entry : list) data.Push(entry);
+    if (pendingList) {
+        for (const std::string& entry : *pendingList) data.Push(entry);
+    }
     Json wrapper = Json::Object();
     wrapper["data"] = std::move(data);
-    WriteWrapper(saveFilePath, wrapper);
+    return wrapper.Dump();
 }
 
-void SaveLoad::WriteRecord(const Record& record) const {
+void SaveLoad::WriteList(std::vector<std::string> list) {
+    if (pendingPath != saveFilePath) {
+        // The list of another path still waiting is written before this one replaces it.
+        engine::DeferredWrites::Withdraw(*this);
+        if (pendingList && !pendingPath.empty()) engine::AtomicWriteFile(pendingPath, ListText());
+        pendingPath = saveFilePath;
+    }
+    pendingList = std::move(list);
+    ++changes;
+    engine::DeferredWrites::Request(*this);
+}
+
+std::string SaveLoad::TakeContents() {
+    changesTaken = changes;
+    return ListText();
+}
+
+void SaveLoad::OnWritten() {
+    // Read from the file again, unless a newer change is waiting for its own write.
+    if (changesTaken == changes) pendingList.reset();
+}
+
+void SaveLoad::WriteRecord(const Record& record) {
     std::vector<std::string> list = ReadList();
     const std::string text = RecordText(record);
     for (std::string& entry : list) {
         Record existing;
         if (ParseRecord(entry, existing) && existing.saveIndex == record.saveIndex) {
             entry = text;
-            WriteList(list);
+            WriteList(std::move(list));
             return;
         }
     }
     list.push_back(text);
-    WriteList(list);
+    WriteList(std::move(list));
 }
 
 void SaveLoad::Save(engine::Vector3 position, engine::Vector3 eulerAngles, int index,
                     SaveableObject& saveable) {
     WriteRecord({contentCount, position, eulerAngles, index});
     saveable.saveIndex = contentCount;
-    ++contentCount;
+    if (contentCount < std::numeric_limits<int>::max()) {
+        ++contentCount;
+    } else {
+        contentCount = LowestFreeIndex(ReadList());
+    }
+}
+
+int SaveLoad::LowestFreeIndex(const std::vector<std::string>& list) const {
+    std::unordered_set<int> held;
+    held.reserve(list.size());
+    for (const std::string& entry : list) {
+        Record r;
+        if (ParseRecord(entry, r)) held.insert(r.saveIndex);
+    }
+    int free = startingContentCount;
+    while (held.count(free) != 0) ++free;  // fewer records than ints: ends before overflowing
+    return free;
 }
 
 void SaveLoad::ReSave(engine::Vector3 position, engine::Vector3 eulerAngles, int index, int saveIndex) {
@@ -94,7 +152,7 @@ void SaveLoad::DeleteSave(int saveIndex) {
         Record existing;
         if (ParseRecord(*it, existing) && existing.saveIndex == saveIndex) {
             list.erase(it);
-            WriteList(list);
+            WriteList(std::move(list));
             return;
         }
     }
@@ -102,25 +160,20 @@ void SaveLoad::DeleteSave(int saveIndex) {
 }
 
 void SaveLoad::LoadContentCount() {
-    std::optional<Json> wrapper = ReadWrapper(saveFilePath, "data");
-    if (!wrapper) {
-        contentCount = startingContentCount;
-        return;
-    }
-    int next = startingContentCount;
-    const Json& data = *wrapper->Find("data");
-    for (size_t i = 0; i < data.Size(); ++i) {
+    // A missing or unusable file holds no record, which leaves the scene's lower bound.
+    const std::vector<std::string> list = ReadList();
+    int64_t next = startingContentCount;
+    for (const std::string& entry : list) {
         Record r;
-        if (data.At(i).IsString() && ParseRecord(data.At(i).AsString(), r))
-            next = std::max(next, r.saveIndex + 1);
+        if (ParseRecord(entry, r)) next = std::max(next, int64_t{r.saveIndex} + 1);
     }
-    contentCount = next;
+    // One past the highest index held, unless that is past the last int: then the lowest free one.
+    contentCount = next <= std::numeric_limits<int>::max() ? static_cast<int>(next) : LowestFreeIndex(list);
 }
 
 void SaveLoad::InitializeContents(const std::vector<engine::Prefab>& objectList) {
     if (contentCount < startingContentCount) contentCount = startingContentCount;
-    const SimulationGameComponents* registry = SimulationGameComponents::Instance();
-    const int interactableLayer = registry ? registry->interactableObjectLayer : 15;
+    const int interactableLayer = InteractableLayer();
     for (const std::string& entry : ReadList()) {
         Record r;
         if (!ParseRecord(entry, r)) {

@@ -1,57 +1,24 @@
-// [SECTION] Collaborators (the player, the clickable buttons, the ambient music)
+// [SECTION] Collaborators (the ambient music)
 // [SECTION] Start-up   [SECTION] Panel   [SECTION] Switches
 #include "frame/settings.h"
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/storage/prefs.h"
+#include "frame/music_components.h"
+#include "frame/player_mode.h"
 #include "frame/registries.h"
 #include "frame/tags.h"
-#include "player/clickable_ui_list.h"
-#include "player/simulation_player.h"
-#include "upkeep/music_components.h"
 
 namespace game {
 
 namespace {
 
 // ---------------------------------------------------------------- [SECTION] Collaborators
-// A full-screen mode takes the player over: look ray off, looked-at object cleared, movement and
-// look frozen, on-screen buttons hidden.
-void TakePlayerControl() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (!scene) return;
-    if (scene->playerComponents) {
-        if (SimulationPlayer* player = scene->playerComponents->playerScript.Get()) {
-            player->CloseRayControl();
-            player->NullLookingObject();
-            player->StopControl();
-        }
-    }
-    if (scene->uiComponents) {
-        if (ClickableUIList* list = scene->uiComponents->clickableUIList.Get()) list->CloseClickableUIs();
-    }
-}
-
-// Leaving it: movement and look first, then the look ray, then the on-screen buttons.
-void GivePlayerControlBack() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (!scene) return;
-    if (scene->playerComponents) {
-        if (SimulationPlayer* player = scene->playerComponents->playerScript.Get()) {
-            player->OpenControl();
-            player->OpenRayControl();
-        }
-    }
-    if (scene->uiComponents) {
-        if (ClickableUIList* list = scene->uiComponents->clickableUIList.Get()) list->OpenClickableUIs();
-    }
-}
-
 MusicComponents* Music() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    return scene ? scene->musicComponents.Get() : nullptr;
+    return FromScene(&SceneRegistry::musicComponents);
 }
 
 // The ambient music source, or null in a scene without one.
@@ -73,6 +40,18 @@ float StoredSwitch(std::string_view key) {
     return static_cast<float>(engine::Prefs::GetInt(key, Settings::kSwitchOn));
 }
 
+// A switch holds 0 or 1. Anything else (a file edited by hand) counts as on, as a press treats it;
+// it is written back as 1 with a warning, so the slider, the sound and the next press agree.
+void CorrectSwitch(std::string_view key) {
+    const bool whole = engine::Prefs::Store().KindOf(key) == engine::PreferenceStore::Kind::Int;
+    const int value = engine::Prefs::GetInt(key, Settings::kSwitchOn);
+    if (whole && (value == Settings::kSwitchOn || value == Settings::kSwitchOff)) return;
+    engine::Log::Warning("The preference \"" + std::string(key) + "\" holds " +
+                         (whole ? std::to_string(value) : std::string("no whole number")) +
+                         ", not 0 or 1; it is read as 1 (on)");
+    engine::Prefs::SetInt(key, Settings::kSwitchOn);
+}
+
 void ShowSwitch(const engine::Ref<engine::Slider>& slider, std::string_view key) {
     if (engine::Slider* s = slider.Get()) s->SetValueWithoutNotify(StoredSwitch(key));
 }
@@ -86,7 +65,10 @@ void Settings::OnCreate() {
     const std::string_view keys[] = {Key::isJoystickOpen, Key::isVibrationOpen, Key::isMusicOpen,
                                      Key::isSoundEffectsOpen};
     for (std::string_view key : keys) {
-        if (engine::Prefs::HasKey(key)) continue;
+        if (engine::Prefs::HasKey(key)) {
+            CorrectSwitch(key);
+            continue;
+        }
         engine::Prefs::SetInt(key, kSwitchOn);
         if (key == Key::isMusicOpen) StartAmbientIfSilent();
     }
@@ -125,13 +107,13 @@ bool Settings::IsSoundEffectsOpen() {
 void Settings::OpenSettings() {
     if (engine::GameObject* panel = settingsObjects.Get()) panel->SetActive(true);
     if (engine::Button* button = settingsButton.Get()) button->interactable = false;
-    TakePlayerControl();
+    PlayerMode::TakeControl();
 }
 
 void Settings::CloseSettings() {
     if (engine::GameObject* panel = settingsObjects.Get()) panel->SetActive(false);
     if (engine::Button* button = settingsButton.Get()) button->interactable = true;
-    GivePlayerControlBack();
+    PlayerMode::GiveControlBack();
 }
 
 // ---------------------------------------------------------------- [SECTION] Switches

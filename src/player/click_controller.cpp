@@ -7,9 +7,8 @@
 namespace game {
 
 void SetPlayerControlsShown(bool shown) {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    SimulationPlayerComponents* components = scene ? scene->playerComponents.Get() : nullptr;
-    if (engine::GameObject* controls = components ? components->controller.Get() : nullptr) {
+    if (engine::GameObject* controls =
+            FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::controller)) {
         controls->SetActive(shown);
     }
 }

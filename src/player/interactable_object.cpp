@@ -13,20 +13,12 @@ namespace {
 // The colour of every station's frame.
 constexpr engine::Color kFrameColor{0.0f, 1.0f, 0.0f, 1.0f};
 
-SimulationPlayerComponents* PlayerComponents() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    return scene ? scene->playerComponents.Get() : nullptr;
-}
-
 SimulationPlayer* Player() {
-    SimulationPlayerComponents* components = PlayerComponents();
-    return components ? components->playerScript.Get() : nullptr;
+    return FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::playerScript);
 }
 
 InteractButton* TheInteractButton() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    UIComponents* ui = scene ? scene->uiComponents.Get() : nullptr;
-    return ui ? ui->interactButton.Get() : nullptr;
+    return FromScene(&SceneRegistry::uiComponents, &UIComponents::interactButton);
 }
 }  // namespace
 
@@ -48,7 +40,7 @@ bool InteractableObject::IsFramed() const {
 void InteractableObject::OpenFrame() {
     // Looked at from the counter, the supply computer or during placement: never framed.
     const SimulationPlayer* player = Player();
-    if (player && player->state != SimulationPlayer::States::None) return;
+    if (player && player->State() != SimulationPlayer::States::None) return;
     if (engine::Outline* o = outline.Get()) o->SetEnabled(true);
     if (InteractButton* button = TheInteractButton()) button->SetActionImage(actionSprite);
 }
@@ -64,8 +56,7 @@ void InteractableObject::Interact() {
 
 void InteractableObject::TouchContinues() {
     if (!IsFramed()) return;
-    const SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (scene && scene->rotationActive) return;
+    if (RotationActive()) return;
     const SimulationPlayer* player = Player();
     const MovementController* movement = player ? player->movementController.Get() : nullptr;
     // Exactly 0: the controller snaps its speed to 0 once the walk has died down.

@@ -2,20 +2,29 @@
 // in and the pose the body had when the scene started, and offers the switches a full-screen mode
 // uses to freeze movement and look and to stop the look ray.
 //
-// A mode that takes over the screen calls, in this order, CloseRayControl(), NullLookingObject(),
-// StopControl() and hides the clickable UI groups; leaving it calls OpenControl(),
-// OpenRayControl() and shows the groups again. Freezing never nests: the first OpenControl()
-// unfreezes.
+// The mode runs on the character state machine (frame/state_machine.h): the owners of the modes
+// (counter, placement, supply computer) change it only through SetState, and every station reads
+// State() before it frames itself. Every change makes the look ray judge the station looked at
+// again: entering a mode takes its outline off, returning to None frames it again.
+//
+// A full-screen panel takes the player over through PlayerMode (frame/player_mode.h), which the
+// player implements and registers at its creation: CloseRayControl(), NullLookingObject(),
+// StopControl() and the clickable UI groups hidden; leaving it, OpenControl(), OpenRayControl() and
+// the groups shown again. Freezing never nests: the first OpenControl() unfreezes.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/world.h"
+#include "frame/player_mode.h"
+#include "frame/state_machine.h"
 
 namespace game {
 
 class MovementController;
 class TargetLookControl;
 
-class SimulationPlayer : public engine::Component {
+class SimulationPlayer : public engine::Component, public PlayerMode {
   public:
     // Written only by the owners of these modes (counter, placement, supply computer).
     enum class States : int {
@@ -25,8 +34,9 @@ class SimulationPlayer : public engine::Component {
         InObjectPlacement = 3,     // the placement mode is open
         InOrderComputer = 4,       // the supply computer screen is open
     };
+    static constexpr StateNames<States, 5> kStateNames = {"None", "EnteringServicePoint", "InServicePoint",
+                                                          "InObjectPlacement", "InOrderComputer"};
 
-    States state = States::None;
     engine::Ref<engine::GameObject> stackParent;          // a carried box is placed under it
     engine::Ref<engine::GameObject> placementItemParent;  // the object being placed is held under it
     engine::Ref<MovementController> movementController;   // the body's movement controller
@@ -35,6 +45,11 @@ class SimulationPlayer : public engine::Component {
     engine::Vector3 startingEulerAngles;                  // its Euler angles then, degrees, each in [0, 360)
 
     void OnCreate() override;
+
+    // Written only by the owners of the modes; starts at None.
+    void SetState(States next) { machine.SetState(next); }
+    States State() const { return machine.Current(); }
+    std::string_view StateName() const { return machine.CurrentName(); }
 
     // Raises and clears the movement controller's freeze (also silences joystick and look).
     void StopControl();
@@ -45,6 +60,16 @@ class SimulationPlayer : public engine::Component {
     // Switches the outline of the station being looked at off and forgets it as the looked-at one;
     // the last-looked station stays recorded, so the ray closes its frame when it runs again.
     void NullLookingObject();
+
+  protected:
+    void TakePlayerControl() override;
+    void GivePlayerControlBack() override;
+
+  private:
+    void EnterState(States entered);
+
+    StateMachine<SimulationPlayer, States, 5> machine{*this, kStateNames, States::None, nullptr,
+                                                      &SimulationPlayer::EnterState};
 };
 
 }  // namespace game

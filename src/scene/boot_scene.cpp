@@ -21,14 +21,16 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_graph.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/synth.h"
 #include "frame/boot_game.h"
-#include "frame/canvas_manager.h"
 #include "frame/notification_manager.h"
 #include "frame/registries.h"
 #include "scene/palette.h"
 #include "scene/scene_kit.h"
+#include "scene/top_bar_layout.h"
 #include "scene/ui_kit.h"
+#include "services/canvas_manager.h"
 #include "services/haptic_manager.h"
 #include "services/sound_manager.h"
 #include "services/sounds.h"
@@ -50,7 +52,12 @@ constexpr float kStartingMoney = 400.0f;       // dollars on the very first laun
 constexpr int kEffectSources = 4;              // sound effects that may overlap
 constexpr float kPillHeight = 104.0f;
 constexpr float kBarTop = -24.0f;  // the pills' top edge below the screen's
+constexpr float kPillGap = 16.0f;  // the least space between two pills
+// The game scene's settings button at the top right: 104 wide, 40 in from the edge.
+constexpr float kSettingsReserve = 144.0f;
 constexpr Vector2 kBannerSize{980.0f, 110.0f};
+constexpr float kBannerTextInset = 150.0f;      // the banner's width less its text's (icon, margins)
+constexpr float kScreenMargin = 24.0f;          // the banner keeps this far from the screen's sides
 constexpr Vector2 kBannerShown{0.0f, -150.0f};  // its top edge, under the top bar and the clock
 constexpr Vector2 kBannerHidden{0.0f, 150.0f};  // wholly above the screen
 constexpr float kBannerSlideSeconds = 0.25f;
@@ -97,7 +104,12 @@ engine::Label* PillLabel(const std::string& name, engine::RectTransform* pill, f
     return ui::AddLabel(*rect, text, size, p::kHudText, engine::Label::Align::Left, true);
 }
 
-engine::Label* BuildTopBar(engine::Transform* kept) {
+struct TopBar {
+    engine::Label* moneyText;
+    TopBarLayout* layout;
+};
+
+TopBar BuildTopBar(engine::Transform* kept) {
     engine::RectTransform* bar = ui::ScreenCanvas("TopBar", kept, kTopBarSort);
     constexpr float kBadge = 88.0f;
     constexpr float kInset = 8.0f;
@@ -131,7 +143,19 @@ engine::Label* BuildTopBar(engine::Transform* kept) {
     engine::RectTransform* clock =
         ui::Node("DayNightCycle.timeText", day, ui::kBottom, {0.0f, 6.0f}, {280.0f, 46.0f});
     ui::AddLabel(*clock, "09:00 AM", 34.0f, p::kHudText);
-    return moneyText;
+
+    TopBarLayout* layout = bar->GetGameObject().AddComponent<TopBarLayout>();
+    layout->leftGroupEnd = energy;
+    layout->day = day;
+    layout->settingsReserve = kSettingsReserve;
+    layout->gap = kPillGap;
+    layout->rowTop = kBarTop;
+    layout->rowStep = kPillHeight + kPillGap;
+    layout->bannerShown = kBannerShown;
+    layout->bannerWidth = kBannerSize.x;
+    layout->bannerTextInset = kBannerTextInset;
+    layout->margin = kScreenMargin;
+    return {moneyText, layout};
 }
 
 // ---------------------------------------------------------------- [SECTION] Banner
@@ -156,20 +180,20 @@ void BuildBanner(engine::Transform* kept, NotificationManager& manager) {
 
     // The frame and the icon take the warning's colour; the text sits on a dark inner panel.
     engine::RectTransform* frame = ui::Fill("NotificationManager.warningContentBackground", banner);
-    engine::Image* background = ui::AddRounded(*frame, p::kWarningGreen, kBannerSize.y * 0.5f);
+    engine::Image* background = ui::AddRounded(*frame, p::kWarningAmber, kBannerSize.y * 0.5f);
     engine::RectTransform* inner = ui::Fill("Inner", banner, 6.0f);
     ui::AddRounded(*inner, p::kHudPill.WithAlpha(0.85f), kBannerSize.y * 0.5f - 6.0f);
     engine::RectTransform* iconRect =
         ui::Node("NotificationManager.warningIcon", banner, ui::kLeft, {16.0f, 0.0f}, {80.0f, 80.0f});
-    engine::Image* icon = ui::AddImage(*iconRect, p::kWarningGreen, engine::Image::Shape::Circle);
+    engine::Image* icon = ui::AddImage(*iconRect, p::kWarningAmber, engine::Image::Shape::Circle);
     ui::TextChild("Mark", iconRect, "!", 56.0f, p::kHudText, engine::Label::Align::Center, true);
     engine::RectTransform* textRect = ui::Node("NotificationManager.notificationText", banner, ui::kLeft,
-                                               {116.0f, 0.0f}, {kBannerSize.x - 150.0f, 90.0f});
+                                               {116.0f, 0.0f}, {kBannerSize.x - kBannerTextInset, 90.0f});
     engine::Label* text = ui::AddLabel(*textRect, "", 40.0f, p::kHudText, engine::Label::Align::Left, true);
 
     manager.animator = animator;
     manager.notificationText = text;
-    manager.green = p::kWarningGreen;
+    manager.green = p::kWarningAmber;
     manager.red = p::kWarningRed;
     manager.warningIcon = icon;
     manager.warningContentBackground = background;
@@ -204,9 +228,9 @@ void BuildGameWide() {
     registry->gettingStackTimeInSeconds = kGettingStackSeconds;
     engine::Transform* t = &kept->GetTransform();
 
-    engine::Label* moneyText = BuildTopBar(t);
+    const TopBar bar = BuildTopBar(t);
     SimulationMoneyManager* money = Manager<SimulationMoneyManager>("SimulationMoneyManager", t);
-    money->moneyText = moneyText;
+    money->moneyText = bar.moneyText;
     money->startingMoney = kStartingMoney;
     registry->moneyManager = money;
     registry->tokenManager = Manager<TokenManager>("TokenManager", t);
@@ -214,6 +238,7 @@ void BuildGameWide() {
 
     NotificationManager* notifications = Manager<NotificationManager>("NotificationManager", t);
     BuildBanner(t, *notifications);
+    bar.layout->banner = notifications;  // the banner moves down when the day pill takes a second row
     registry->notificationManager = notifications;
 
     BuildSounds(t, *registry);
@@ -228,7 +253,14 @@ void BuildGameWide() {
 void DescribeBootScene(engine::SceneBuildSteps& steps) {
     steps.Add("loading screen", [] { BuildLoadingScreen(); });
     steps.Add("game-wide managers", [] { BuildGameWide(); });
-    steps.Add("sounds", [] { engine::Synth::Prewarm(); });
+    steps.Add("sounds", [] {
+        // Heard runs get every clip ready on a worker while the bar fills; a run with no sound
+        // output (headless) builds the few clips it uses when it first uses them, the same samples.
+        engine::AudioSystem& audio = engine::AudioSystem::Of(engine::World::Current());
+        if (audio.Device().GetBackend() != engine::AudioDevice::Backend::Silent) {
+            engine::Synth::PrewarmInBackground();
+        }
+    });
 }
 
 engine::GameObject* FindKept(std::string_view path) {

@@ -2,10 +2,11 @@
 // bottle-green accents, brass), a kitchen in steel greys and white tiles, a street in asphalt and
 // paving grey.
 //
-// Surfaces are lit by the morning sun (1.4) and the ambient light: a face turned up gets about 1.8
-// times its colour, a wall facing the sun about 1.25, a wall in the shade about 0.6. So the colours
-// of floors and roads here are much darker than they read on screen, and the walls a little
-// lighter; the emissions add the light the lamps and the street would bounce into the shade.
+// Outdoors, surfaces are lit by the morning sun (1.4) and the ambient light: a face turned up gets
+// about 1.8 times its colour, a wall facing the sun about 1.25, a wall in the shade about 0.6, so
+// the colours of roads and pavements here are much darker than they read on screen. Indoors the
+// sun does not reach: the room's ambient (about 1) and the lamps light a floor at about its colour,
+// a wall at 0.85 of it and a ceiling at 0.7, so room colours are close to what the screen shows.
 #pragma once
 
 #include "engine/core/math.h"
@@ -15,9 +16,13 @@ namespace game::palette {
 using engine::Color;
 
 // ---- dining room
-inline constexpr Color kTerracotta = Color::Bytes(104, 52, 37);
-inline constexpr Color kTerracottaDark = Color::Bytes(88, 42, 30);
+inline constexpr Color kTerracotta = Color::Bytes(174, 84, 60);
+inline constexpr Color kTerracottaDark = Color::Bytes(150, 70, 50);
 inline constexpr Color kPlaster = Color::Bytes(240, 228, 200);
+// The brightest and the darkest the plaster may read on screen, at any hour: a wall right under a
+// lamp, and one in a corner the lamps do not reach.
+inline constexpr Color kPlasterHighlight = Color::Bytes(250, 238, 210);
+inline constexpr Color kPlasterShade = Color::Bytes(166, 150, 122);
 inline constexpr Color kCeiling = Color::Bytes(246, 238, 218);
 inline constexpr Color kWalnut = Color::Bytes(98, 62, 40);
 inline constexpr Color kWalnutDark = Color::Bytes(70, 44, 30);
@@ -36,14 +41,13 @@ inline constexpr Color kLampGlow = Color(1.0f, 0.80f, 0.50f);  // emission of a 
 inline constexpr Color kPotTerracotta = Color::Bytes(176, 90, 56);
 inline constexpr Color kLeaf = Color::Bytes(64, 124, 58);
 inline constexpr Color kLeafDark = Color::Bytes(44, 96, 46);
-inline constexpr Color kSpotMark = Color::Bytes(62, 36, 26);  // the table spots' floor marks
 
 // ---- kitchen and staff room
 inline constexpr Color kSteel = Color::Bytes(176, 180, 186);
 inline constexpr Color kSteelDark = Color::Bytes(96, 100, 108);
 inline constexpr Color kWhiteTile = Color::Bytes(242, 242, 238);
-inline constexpr Color kKitchenFloor = Color::Bytes(92, 96, 104);
-inline constexpr Color kKitchenFloorDark = Color::Bytes(74, 78, 86);
+inline constexpr Color kKitchenFloor = Color::Bytes(150, 154, 162);
+inline constexpr Color kKitchenFloorDark = Color::Bytes(126, 130, 138);
 inline constexpr Color kBurner = Color::Bytes(40, 40, 44);
 inline constexpr Color kLocker = Color::Bytes(52, 110, 80);
 inline constexpr Color kPlate = Color::Bytes(250, 250, 248);
@@ -62,9 +66,9 @@ inline constexpr Color kStainDark = Color(0.16f, 0.13f, 0.10f, 0.9f);
 inline constexpr Color kStainMid = Color(0.22f, 0.18f, 0.14f, 0.84f);
 inline constexpr Color kStainGrey = Color(0.26f, 0.25f, 0.23f, 0.78f);
 
-// Light that shaded plaster, ceilings and houses would get from lamps and bounces (added rgb).
-inline constexpr Color kPlasterBounce = Color(0.08f, 0.06f, 0.03f);
-inline constexpr Color kCeilingBounce = Color(0.30f, 0.26f, 0.20f);
+// The light a ceiling gets back from the lit floor and tables under it (added rgb).
+inline constexpr Color kCeilingBounce = Color(0.12f, 0.11f, 0.09f);
+// Light the houses' shaded fronts get from the sunlit street by day (added rgb; the day cycle fades it).
 inline constexpr Color kHouseBounce = Color(0.14f, 0.12f, 0.09f);
 
 // ---- outside
@@ -84,6 +88,7 @@ inline constexpr Color kCrown = Color::Bytes(78, 132, 62);
 inline constexpr Color kCrownDark = Color::Bytes(58, 108, 52);
 inline constexpr Color kWindowGlass = Color(0.58f, 0.74f, 0.82f, 0.30f);
 inline constexpr Color kDarkWindow = Color::Bytes(54, 70, 86);
+inline constexpr Color kWindowLight = Color(0.78f, 0.56f, 0.28f);  // emission of a lit window at night
 inline constexpr Color kShutter = Color::Bytes(46, 104, 72);
 inline constexpr Color kAwning = Color::Bytes(34, 100, 62);
 inline constexpr Color kLampPost = Color::Bytes(34, 52, 44);
@@ -91,6 +96,15 @@ inline constexpr Color kLampPost = Color::Bytes(34, 52, 44);
 // ---- light
 inline constexpr Color kSunlight = Color(1.0f, 0.93f, 0.80f);
 inline constexpr Color kAmbient = Color(0.70f, 0.66f, 0.63f);
+// Outdoors at night: the ambient the day cycle blends to (a dusky blue).
+inline constexpr Color kNightAmbient = Color(0.22f, 0.25f, 0.36f);
+// Rooms: the sun does not reach inside; this warm light does, at every hour (rgb times intensity).
+inline constexpr Color kDiningAmbient = Color(1.08f, 1.03f, 0.96f);
+inline constexpr Color kKitchenAmbient = Color(0.98f, 0.98f, 0.96f);
+// Lamps: warm incandescent light (rgb; the lamps' intensities scale it).
+inline constexpr Color kLampLight = Color(1.0f, 0.80f, 0.56f);
+inline constexpr float kStreetLampNight = 0.9f;  // a street lamp's intensity at night
+inline constexpr float kStreetLampRange = 9.0f;  // metres
 
 // ---- interface
 inline constexpr Color kHudPill = Color(0.10f, 0.07f, 0.05f, 0.62f);
@@ -110,7 +124,8 @@ inline constexpr Color kExpBlue = Color::Bytes(120, 190, 255);
 inline constexpr Color kStarGold = Color::Bytes(246, 196, 64);
 inline constexpr Color kEnergy = Color::Bytes(255, 206, 60);
 inline constexpr Color kSwitchTrack = Color::Bytes(150, 136, 118);
-inline constexpr Color kWarningGreen = Color::Bytes(46, 164, 92);
+// A refusal ("Clean restaurant first!") reads as a warning, not as a success: amber; failures red.
+inline constexpr Color kWarningAmber = Color::Bytes(226, 146, 34);
 inline constexpr Color kWarningRed = Color::Bytes(204, 62, 52);
 inline constexpr Color kProfitGreen = Color::Bytes(40, 150, 72);
 inline constexpr Color kProfitRed = Color::Bytes(190, 52, 40);

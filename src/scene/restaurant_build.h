@@ -3,8 +3,9 @@
 // wires keeps it here. The last step (managers) connects the registries, the holders and the
 // managers to everything the earlier steps made.
 //
-// Steps, in order: environment, street, shell, entrance, dining room, kitchen, worker room, inner
-// doors, dirt, player, controls, panels, pools, managers.
+// Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell,
+// entrance, dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools,
+// menu, managers, tables, customers.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,7 @@ class DemoLamp;
 class DirtCleaningCanvas;
 class DirtyPlatePool;
 class FoodIngredientImagePool;
+class FoodList;
 class FoodRecipePool;
 class GainExpCanvas;
 class GainMoneyCanvas;
@@ -37,6 +39,8 @@ class MovementController;
 class NewDayEnergyUI;
 class OpenCloseBoard;
 class Pools;
+class RestaurantManager;
+class SimulationSceneComponents;
 class RestaurantDoor;
 class Settings;
 class SimulationMovement;
@@ -62,6 +66,7 @@ struct RestaurantBuild {
     Ref<engine::GameObject> restaurant, street, interfaceRoot, managers;
     Ref<engine::GameObject> diningRoom, kitchen, workerRoom, entrance;
     Ref<engine::Light> sun;
+    std::vector<Ref<engine::Light>> streetLamps;  // off by day (DayLight)
 
     // ---- stations and doors
     Ref<RestaurantDoor> restaurantDoor;
@@ -113,6 +118,13 @@ struct RestaurantBuild {
     Ref<SpagettiPool> spagettiPool;
     Ref<FoodRecipePool> foodRecipePool;
     Ref<FoodIngredientImagePool> foodIngredientImagePool;
+
+    // ---- the menu (restaurant_menu.cpp)
+    Ref<FoodList> foodList;
+
+    // ---- the registry (managers) and the dining room's seating (tables, then customers)
+    Ref<SimulationSceneComponents> registry;
+    Ref<RestaurantManager> restaurantManager;
 };
 
 // The steps (restaurant_*.cpp).
@@ -129,6 +141,9 @@ void BuildPlayer(RestaurantBuild& build);
 void BuildControls(RestaurantBuild& build);
 void BuildPanels(RestaurantBuild& build);
 void BuildPools(RestaurantBuild& build);
+void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
+void BuildTables(RestaurantBuild& build);
+void BuildCustomers(RestaurantBuild& build);
 
 }  // namespace game::scene

@@ -41,6 +41,7 @@ constexpr float kInteractSize = 180.0f;                // LOOK: about 180 px at 
 constexpr Vector2 kInteractPosition{-110.0f, 110.0f};  // its bottom right corner, from the screen's
 constexpr float kInteractRing = 14.0f;
 constexpr float kSettingsSize = 104.0f;
+constexpr Vector2 kGainSize{240.0f, 96.0f};           // the floating "+$2", on its pill
 constexpr Vector2 kSettingsPosition{-40.0f, -28.0f};  // its top right corner, from the screen's
 constexpr Vector2 kEndButtonSize{420.0f, 120.0f};
 constexpr Vector2 kEndButtonPosition{0.0f, 150.0f};  // from the bottom centre
@@ -188,8 +189,9 @@ GainT* BuildGain(const std::string& type, engine::RectTransform* hud, Vector2 po
     engine::CanvasGroup* group = groupRect->GetGameObject().AddComponent<engine::CanvasGroup>();
     group->alpha = 0.0f;
     group->blocksRaycasts = false;
-    engine::RectTransform* moving =
-        ui::Node(type + ".ui", groupRect, ui::kCenter, position, {520.0f, 110.0f});
+    engine::RectTransform* moving = ui::Node(type + ".ui", groupRect, ui::kCenter, position, kGainSize);
+    // On a dark pill, so the colour reads on terracotta, steel and paving alike.
+    ui::AddRounded(*moving, p::kHudPill, kGainSize.y * 0.5f);
     engine::Label* label =
         ui::TextChild(type + ".countText", moving, "", kGainText, color, engine::Label::Align::Center, true);
     gain->ui = moving;

@@ -26,25 +26,21 @@ namespace {
 using engine::Vector3;
 namespace L = layout;
 
-constexpr float kMarkSize = 0.2f;       // the dark wood corner inlays of a table spot
-constexpr float kInlayHeight = 0.005f;  // above the floor tiles
-constexpr float kTableTop = 0.9f;       // a four-seat table, metres square
-constexpr float kChairOffset = 0.72f;   // chair centres from the table centre
-constexpr float kLampHeight = 2.25f;    // the shade's centre
+constexpr float kTableTop = 0.9f;      // a four-seat table, metres square
+constexpr float kChairOffset = 0.72f;  // chair centres from the table centre
+constexpr float kLampHeight = 2.25f;   // the shade's centre
+// A pendant lamp lights its table and the floor round it; the floor lamp a corner.
+constexpr float kPendantRange = 4.2f;  // metres
+constexpr float kPendantIntensity = 0.35f;
+constexpr float kFloorLampRange = 3.0f;
+constexpr float kFloorLampIntensity = 0.35f;
 constexpr float kBellVolume = 0.7f;
 
 // ---------------------------------------------------------------- [SECTION] Table spots and tables
-void TableSpot(const Builder& b, engine::Transform* parent, int index, Vector3 centre) {
-    engine::GameObject* spot = Builder::Group("TableSpot" + std::to_string(index), parent, centre);
-    const float h = L::kTableSpotSize * 0.5f;
-    int n = 0;
-    for (float sx : {-1.0f, 1.0f}) {
-        for (float sz : {-1.0f, 1.0f}) {
-            const Vector3 corner{sx * (h - kMarkSize * 0.5f), kInlayHeight, sz * (h - kMarkSize * 0.5f)};
-            b.Shape("Mark" + std::to_string(++n), &spot->GetTransform(), b.Mesh().plane, b.Mat().spotMark,
-                    corner, {kMarkSize, 1.0f, kMarkSize});
-        }
-    }
+// An empty place for a table, unmarked on the floor: dark marks there read as dirt in a room that
+// will not open until its floor is clean.
+void TableSpot(engine::Transform* parent, int index, Vector3 centre) {
+    Builder::Group("TableSpot" + std::to_string(index), parent, centre);
 }
 
 void Chair(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 position,
@@ -80,8 +76,8 @@ void DecorTable(const Builder& b, engine::Transform* parent, int spot, Vector3 c
     b.Block("Runner", t, {-h - 0.03f, top + 0.01f, -0.14f}, {h + 0.03f, top + 0.015f, 0.14f}, m.runnerRed);
     b.Block("Pedestal", t, {-0.06f, 0.0f, -0.06f}, {0.06f, top - 0.05f, 0.06f}, m.walnutDark);
     b.Block("Foot", t, {-0.3f, 0.0f, -0.3f}, {0.3f, 0.04f, 0.3f}, m.walnutDark);
-    b.Shape("Bottle", t, b.Mesh().cylinder, m.glassGreen, {0.12f, top + 0.13f, 0.0f}, {0.07f, 0.24f, 0.07f});
-    b.Shape("Candle", t, b.Mesh().cylinder, m.linen, {-0.12f, top + 0.06f, 0.05f}, {0.04f, 0.1f, 0.04f});
+    b.Shape("Bottle", t, b.Mesh().cylinder, m.glassGreen, {0.12f, top + 0.135f, 0.0f}, {0.07f, 0.24f, 0.07f});
+    b.Shape("Candle", t, b.Mesh().cylinder, m.linen, {-0.12f, top + 0.065f, 0.05f}, {0.04f, 0.1f, 0.04f});
     b.Shape("PlateA", t, b.Mesh().roundCylinder, m.plate, {0.0f, top + 0.02f, -0.28f},
             {0.26f, 0.015f, 0.26f});
     b.Shape("PlateB", t, b.Mesh().roundCylinder, m.plate, {0.0f, top + 0.02f, 0.28f}, {0.26f, 0.015f, 0.26f});
@@ -93,6 +89,15 @@ void DecorTable(const Builder& b, engine::Transform* parent, int spot, Vector3 c
 }
 
 // ---------------------------------------------------------------- [SECTION] Lamps
+// The light a lamp gives its room: warm, falling to nothing at `range` metres.
+void Lamp(engine::GameObject& bulb, float range, float intensity) {
+    engine::Light* light = bulb.AddComponent<engine::Light>();
+    light->type = engine::Light::Type::Point;
+    light->color = palette::kLampLight;
+    light->range = range;
+    light->intensity = intensity;
+}
+
 void PendantLamp(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 under) {
     const Materials& m = b.Mat();
     engine::GameObject* lamp = Builder::Group(name, parent, {under.x, 0.0f, under.z});
@@ -103,7 +108,9 @@ void PendantLamp(const Builder& b, engine::Transform* parent, const std::string&
             {0.015f, cordTop - cordBottom, 0.015f});
     b.Shape("Cap", t, b.Mesh().cylinder, m.brass, {0.0f, cordBottom, 0.0f}, {0.09f, 0.06f, 0.09f});
     b.Shape("Shade", t, b.Mesh().cone, m.lampShade, {0.0f, kLampHeight, 0.0f}, {0.46f, 0.26f, 0.46f});
-    b.Shape("Bulb", t, b.Mesh().sphere, m.lampGlow, {0.0f, kLampHeight - 0.12f, 0.0f}, {0.14f, 0.14f, 0.14f});
+    engine::GameObject* bulb = b.Shape("Bulb", t, b.Mesh().sphere, m.lampGlow,
+                                       {0.0f, kLampHeight - 0.12f, 0.0f}, {0.14f, 0.14f, 0.14f});
+    Lamp(*bulb, kPendantRange, kPendantIntensity);
 }
 
 // ---------------------------------------------------------------- [SECTION] Checkout counter
@@ -116,7 +123,7 @@ void CheckoutCounter(const Builder& b, RestaurantBuild& build, engine::Transform
     b.Block("Body", t, {lo.x, 0.0f, lo.z + 0.04f}, {hi.x, hi.y - kTop, hi.z}, m.walnut, Body::Obstacle);
     b.Block("Top", t, {lo.x - 0.05f, hi.y - kTop, lo.z - 0.06f}, {hi.x + 0.05f, hi.y, hi.z + 0.05f},
             m.walnutDark);
-    b.Block("Toe", t, {lo.x, 0.0f, lo.z + 0.02f}, {hi.x, kToe, lo.z + 0.06f}, m.walnutDark);
+    b.Block("Toe", t, {lo.x + 0.01f, 0.0f, lo.z + 0.02f}, {hi.x - 0.01f, kToe, lo.z + 0.06f}, m.walnutDark);
     b.Block("GreenPanel", t, {lo.x + 0.15f, 0.2f, lo.z + 0.02f}, {hi.x - 0.15f, hi.y - 0.2f, lo.z + 0.04f},
             m.bottleGreen);
     b.Shape("BrassRail", t, b.Mesh().cylinder, m.brass, {(lo.x + hi.x) * 0.5f, 0.16f, lo.z - 0.1f},
@@ -167,6 +174,7 @@ void DemoLampStation(const Builder& b, RestaurantBuild& build, engine::Transform
         b.Shape("Shade", t, b.Mesh().cylinder, m.linen, {0.0f, 1.6f, 0.0f}, {0.46f, 0.32f, 0.46f});
     engine::GameObject* bulb =
         b.Shape("Bulb", t, b.Mesh().sphere, m.lampGlow, {0.0f, 1.46f, 0.0f}, {0.12f, 0.12f, 0.12f});
+    Lamp(*bulb, kFloorLampRange, kFloorLampIntensity);
     DemoLamp* station = lamp->AddComponent<DemoLamp>();
     station->shade = shade->GetComponent<engine::MeshRenderer>();
     station->bulb = bulb;
@@ -209,9 +217,12 @@ void Painting(const Builder& b, engine::Transform* parent, const std::string& na
     engine::Transform* t = &painting->GetTransform();
     constexpr float kW = 1.1f, kH = 0.8f;
     b.Block("Frame", t, {-kW * 0.5f, -kH * 0.5f, 0.0f}, {kW * 0.5f, kH * 0.5f, 0.04f}, m.walnutDark);
-    b.Block("Sky", t, {-kW * 0.42f, -kH * 0.05f, -0.005f}, {kW * 0.42f, kH * 0.4f, 0.0f}, m.paintingSky);
-    b.Block("Hills", t, {-kW * 0.42f, -kH * 0.4f, -0.006f}, {kW * 0.42f, kH * 0.02f, 0.0f}, m.paintingHill);
-    b.Block("Sun", t, {kW * 0.15f, kH * 0.12f, -0.008f}, {kW * 0.28f, kH * 0.28f, 0.0f}, m.paintingSun);
+    // Each layer stands a few millimetres proud of the one behind and a little narrower, so no two
+    // of their faces share a plane (1 mm flickers across the room).
+    b.Block("Sky", t, {-kW * 0.415f, -kH * 0.05f, -0.004f}, {kW * 0.415f, kH * 0.4f, 0.0f}, m.paintingSky);
+    b.Block("Hills", t, {-kW * 0.42f, -kH * 0.4f, -0.008f}, {kW * 0.42f, kH * 0.02f, -0.002f},
+            m.paintingHill);
+    b.Block("Sun", t, {kW * 0.15f, kH * 0.12f, -0.012f}, {kW * 0.28f, kH * 0.28f, -0.006f}, m.paintingSun);
 }
 
 void Plant(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 foot) {
@@ -283,7 +294,7 @@ void BuildDiningRoom(RestaurantBuild& build) {
     engine::Transform* room = &build.diningRoom->GetTransform();
     engine::GameObject* spots = Builder::Group("TableSpots", room);
     for (size_t i = 0; i < L::kTableSpots.size(); ++i) {
-        TableSpot(b, &spots->GetTransform(), static_cast<int>(i + 1), L::kTableSpots[i]);
+        TableSpot(&spots->GetTransform(), static_cast<int>(i + 1), L::kTableSpots[i]);
     }
     engine::GameObject* tables = Builder::Group("DecorTables", room);
     for (int spot : L::kDecoratedSpots) {

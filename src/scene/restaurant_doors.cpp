@@ -112,9 +112,10 @@ Leaf BuildLeaf(const Builder& b, engine::Transform* door, const std::string& nam
         b.Block("TopRail", t, {x0, top - kRail, -half}, {x1, top, half}, m.bottleGreen);
     } else {
         b.Block("Panel", t, {x0, kLeafClearance, -half}, {x1, top, half}, m.walnut);
-        b.Block("KickPlate", t, {x0, kLeafClearance, -half - 0.005f}, {x1, 0.3f, half + 0.005f}, m.steel);
+        b.Block("KickPlate", t, {x0 + 0.01f, kLeafClearance + 0.01f, -half - 0.005f},
+                {x1 - 0.01f, 0.3f, half + 0.005f}, m.steel);
     }
-    b.Block("Handle", t, {x1 - 0.16f, 1.0f, -half - 0.04f}, {x1 - 0.1f, 1.12f, half + 0.04f}, m.brass);
+    b.Block("Handle", t, {x1 - 0.16f, 1.03f, -half - 0.04f}, {x1 - 0.1f, 1.15f, half + 0.04f}, m.brass);
     // One solid box for the whole leaf: it turns with the hinge.
     engine::BoxCollider* collider = leaf.hinge->AddComponent<engine::BoxCollider>();
     collider->size = {length - 2.0f * kLeafClearance, top - kLeafClearance, kLeafThickness};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/light.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "scene/restaurant_layout.h"
@@ -18,6 +19,9 @@ namespace {
 using engine::Vector3;
 namespace L = layout;
 
+// The pass's heat lamps light the plates under them (metres, intensity).
+constexpr float kHeatLampRange = 2.2f;
+constexpr float kHeatLampIntensity = 0.3f;
 constexpr float kTopThickness = 0.04f;
 constexpr float kStoveFrom = -6.8f;
 constexpr float kStoveTo = -3.2f;
@@ -133,8 +137,14 @@ void Pass(const Builder& b, engine::Transform* kitchen) {
         const std::string k = std::to_string(i + 1);
         b.Shape("HeatLamp" + k, t, b.Mesh().cone, m.steelDark, {x, 1.85f, L::kDividerZ + 0.5f},
                 {0.3f, 0.2f, 0.3f});
-        b.Shape("HeatGlow" + k, t, b.Mesh().sphere, m.lampGlow, {x, 1.76f, L::kDividerZ + 0.5f},
-                {0.12f, 0.06f, 0.12f});
+        engine::GameObject* glow = b.Shape("HeatGlow" + k, t, b.Mesh().sphere, m.lampGlow,
+                                           {x, 1.76f, L::kDividerZ + 0.5f}, {0.12f, 0.06f, 0.12f});
+        // The heat lamps warm the plates on the pass, and light it.
+        engine::Light* light = glow->AddComponent<engine::Light>();
+        light->type = engine::Light::Type::Point;
+        light->color = palette::kLampLight;
+        light->range = kHeatLampRange;
+        light->intensity = kHeatLampIntensity;
         b.Shape("HeatCord" + k, t, b.Mesh().cylinder, m.steelDark, {x, 2.45f, L::kDividerZ + 0.5f},
                 {0.015f, 1.1f, 0.015f});
     }

@@ -113,8 +113,9 @@ inline constexpr float kSidewalkFront = -6.0f;  // the curb
 inline constexpr float kStreetFar = -16.0f;
 inline constexpr float kFarSidewalkEnd = -20.0f;
 inline constexpr float kStreetLevel = -0.12f;  // top of the asphalt: one curb below the sidewalk
-inline constexpr float kStreetHalfLength = 40.0f;
-inline constexpr float kSidewalkHalfLength = 26.0f;
+// The street and its sidewalks run on well past the fog's end, so they never show an edge.
+inline constexpr float kStreetHalfLength = 130.0f;
+inline constexpr float kSidewalkHalfLength = 128.0f;
 inline constexpr float kWalkableHalfLength = 16.0f;  // the part of the sidewalks in the navigation mesh
 inline constexpr float kCrossingX = 0.0f;
 inline constexpr float kCrossingWidth = 4.0f;

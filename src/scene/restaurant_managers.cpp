@@ -12,21 +12,24 @@
 #include "economy/money_values.h"
 #include "economy/new_day_energy_ui.h"
 #include "engine/audio/synth.h"
+#include "frame/music_components.h"
 #include "frame/pool.h"
 #include "frame/registries.h"
 #include "frame/settings.h"
+#include "kitchen/plate_pools.h"
+#include "menu/food_list.h"
 #include "player/camera_layer_toggle.h"
 #include "player/clickable_ui_list.h"
 #include "player/clickable_uis.h"
 #include "player/interact_button.h"
 #include "player/simulation_player.h"
 #include "scene/boot_scene.h"
+#include "scene/day_light.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "upkeep/dirt.h"
 #include "upkeep/dirt_cleaning_canvas.h"
 #include "upkeep/dirt_spawner.h"
-#include "upkeep/music_components.h"
 #include "upkeep/take_open_close_board.h"
 
 namespace game::scene {
@@ -87,6 +90,7 @@ void BuildFoodHolder(RestaurantBuild& build, FoodComponents& holder) {
     holder.menuComponents = Holder<MenuComponents>("MenuComponents", &holder.GetTransform());
     holder.foodRecipePool = build.foodRecipePool;
     holder.foodIngredientImagePool = build.foodIngredientImagePool;
+    holder.foodList = build.foodList;
 }
 
 // ---------------------------------------------------------------- [SECTION] Managers
@@ -106,6 +110,24 @@ DayNightCycle* BuildDayNightCycle(RestaurantBuild& build, engine::Transform* man
     cycle->timeText = KeptLabel(kKeptTimeText);
     cycle->endDayHand = build.endDayHand;
     return cycle;
+}
+
+// The outdoors at every hour: ambient, the houses' tint, the street lamps and lit windows.
+void BuildDayLight(RestaurantBuild& build, engine::Transform* managers, engine::Ref<DayNightCycle> cycle) {
+    const Materials& mat = build.kit.materials;
+    DayLight* light = Holder<DayLight>("DayLight", managers);
+    light->cycle = cycle;
+    light->facade = mat.buildingA;
+    light->dayAmbient = palette::kAmbient;
+    light->nightAmbient = palette::kNightAmbient;
+    for (const MaterialPtr& house :
+         {mat.buildingB, mat.houseOchre, mat.houseSalmon, mat.houseYellow, mat.houseSage})
+        light->tinted.push_back({house, house->color, house->emission});
+    for (const MaterialPtr& piece : {mat.roofTile, mat.shutter, mat.darkWindow, mat.litWindow})
+        light->tinted.push_back({piece, piece->color, piece->emission});
+    light->glowing.push_back({mat.streetGlow, palette::kLampGlow});
+    light->glowing.push_back({mat.litWindow, palette::kWindowLight});
+    for (const auto& lamp : build.streetLamps) light->lamps.push_back({lamp, palette::kStreetLampNight});
 }
 
 MusicComponents* BuildMusic(engine::Transform* managers) {
@@ -144,6 +166,7 @@ void BuildManagers(RestaurantBuild& build) {
     engine::GameObject* registryObject = Builder::Group("SimulationSceneComponents", nullptr);
     engine::Transform* r = &registryObject->GetTransform();
     SimulationSceneComponents* registry = registryObject->AddComponent<SimulationSceneComponents>();
+    build.registry = registry;
     auto* player = Holder<SimulationPlayerComponents>("SimulationPlayerComponents", r);
     auto* ui = Holder<UIComponents>("UIComponents", r);
     auto* kitchen = Holder<KitchenComponents>("KitchenComponents", r);
@@ -169,6 +192,7 @@ void BuildManagers(RestaurantBuild& build) {
     BuildFoodHolder(build, *food);
 
     registry->dayNightCycle = BuildDayNightCycle(build, m);
+    BuildDayLight(build, m, registry->dayNightCycle);
     registry->dayStatistics = build.dayStatistics;
     if (DayStatistics* statistics = build.dayStatistics.Get())
         statistics->dayNightCycle = registry->dayNightCycle;

@@ -32,9 +32,15 @@ constexpr Vector2 kCardSize{960.0f, 820.0f};
 constexpr Vector2 kRowSize{800.0f, 124.0f};
 constexpr float kRowTop = 160.0f;  // the first switch row's centre above the card's centre
 constexpr float kRowStep = 146.0f;
-constexpr Vector2 kStatRowSize{800.0f, 110.0f};
-constexpr float kStatRowTop = 190.0f;  // the statistics rows, above the new-day button
-constexpr float kStatRowStep = 124.0f;
+// The statistics card: the day as a calendar leaf (a small "DAY" over its big number, both
+// centred), four rows, and the new-day button with clear space above it.
+constexpr Vector2 kStatsCardSize{960.0f, 900.0f};
+constexpr Vector2 kStatRowSize{800.0f, 100.0f};
+constexpr float kStatRowTop = 200.0f;  // the first row's centre, from the card's
+constexpr float kStatRowStep = 120.0f;
+constexpr float kStatsCaptionTop = -34.0f;  // "DAY", from the card's top edge
+constexpr float kStatsNumberTop = -76.0f;   // the day's number
+constexpr float kStatsButtonBottom = 48.0f;
 constexpr Vector2 kSwitchSize{170.0f, 72.0f};
 constexpr float kCloseSize = 96.0f;
 constexpr Vector2 kWideButton{420.0f, 120.0f};
@@ -132,17 +138,17 @@ void BuildStatisticsPanel(RestaurantBuild& build, engine::RectTransform* canvas)
 
     engine::RectTransform* backdrop = ui::Fill("DayStatistics.uiBackground", holder);
     ui::Backdrop(*backdrop);
-    engine::RectTransform* card = ui::Card("DayStatistics.ui", holder, kCardSize);
+    engine::RectTransform* card = ui::Card("DayStatistics.ui", holder, kStatsCardSize);
     card->GetGameObject().AddComponent<FullScreenPanel>()->panelName = "DayStatistics";
 
-    engine::RectTransform* titleRow = ui::Node("TitleRow", card, ui::kTop, {0.0f, -36.0f}, {600.0f, 90.0f});
+    // Both centred on the card whatever the number's width (the number alone is written).
     engine::RectTransform* dayWord =
-        ui::Node("DayWord", titleRow, ui::kCenter, {-110.0f, 0.0f}, {200.0f, 90.0f});
-    ui::AddLabel(*dayWord, "Day", ui::kTitleText, p::kCardText, engine::Label::Align::Right, true);
+        ui::Node("DayWord", card, ui::kTop, {0.0f, kStatsCaptionTop}, {400.0f, 44.0f});
+    ui::AddLabel(*dayWord, "DAY", ui::kBodyText + 4.0f, p::kSwitchTrack, engine::Label::Align::Center, true);
     engine::RectTransform* dayNumber =
-        ui::Node("DayStatistics.dayText", titleRow, ui::kCenter, {110.0f, 0.0f}, {200.0f, 90.0f});
-    statistics->dayText =
-        ui::AddLabel(*dayNumber, "1", ui::kTitleText, p::kCardText, engine::Label::Align::Left, true);
+        ui::Node("DayStatistics.dayText", card, ui::kTop, {0.0f, kStatsNumberTop}, {400.0f, 96.0f});
+    statistics->dayText = ui::AddLabel(*dayNumber, "1", ui::kTitleText + 24.0f, p::kCardText,
+                                       engine::Label::Align::Center, true);
 
     const auto rowY = [](int i) { return kStatRowTop - kStatRowStep * static_cast<float>(i); };
     statistics->incomeText = StatRow(card, "Income", "DayStatistics.incomeText", rowY(0), p::kProfitGreen);
@@ -150,8 +156,9 @@ void BuildStatisticsPanel(RestaurantBuild& build, engine::RectTransform* canvas)
     statistics->profitText = StatRow(card, "Profit", "DayStatistics.profitText", rowY(2), p::kProfitZero);
     statistics->totalCustomerText =
         StatRow(card, "Customers", "DayStatistics.totalCustomerText", rowY(3), p::kCardText);
-    engine::Button* next = ui::MakeButton("DayStatistics.newDayButton", card, ui::kBottom, {0.0f, 44.0f},
-                                          kWideButton, p::kButtonGreen, "NEW DAY", "calendar");
+    engine::Button* next =
+        ui::MakeButton("DayStatistics.newDayButton", card, ui::kBottom, {0.0f, kStatsButtonBottom},
+                       kWideButton, p::kButtonGreen, "NEW DAY", "calendar");
     next->GetGameObject().SetActive(false);
 
     statistics->ui = &card->GetGameObject();

@@ -28,7 +28,10 @@ namespace L = layout;
 constexpr float kStepOffset = 0.2f;    // metres: the curb (0.12) and thresholds, not a chair seat
 constexpr float kSlopeLimit = 45.0f;   // degrees
 constexpr float kFieldOfView = 60.0f;  // vertical degrees
-constexpr float kNearClip = 0.05f;     // metres: the carried tray stays in view
+// In portrait the view widens (to about 96 degrees vertical at 9:16) so the player still sees a
+// table's width across the screen instead of a 36 degree slit.
+constexpr float kMinHorizontalFieldOfView = 64.0f;
+constexpr float kNearClip = 0.05f;  // metres: the carried tray stays in view
 constexpr float kFarClip = 250.0f;
 constexpr Vector3 kCarryPoint{0.0f, -0.45f, 0.6f};     // under and ahead of the eye
 constexpr Vector3 kPlacementPoint{0.0f, -1.2f, 2.2f};  // on the floor two metres ahead
@@ -107,6 +110,7 @@ void BuildPlayer(RestaurantBuild& build) {
     engine::GameObject* eye = Builder::Group("Camera", &body->GetTransform(), {0.0f, L::kEyeHeight, 0.0f});
     engine::Camera* camera = eye->AddComponent<engine::Camera>();
     camera->fieldOfView = kFieldOfView;
+    camera->minHorizontalFieldOfView = kMinHorizontalFieldOfView;
     camera->nearClip = kNearClip;
     camera->farClip = kFarClip;
     // The floor-placement images show only while placing; door volumes are never drawn or touched.

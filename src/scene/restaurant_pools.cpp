@@ -7,8 +7,11 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/ui/layout_group.h"
 #include "frame/pool.h"
+#include "kitchen/plate_pools.h"
 #include "kitchen/take_final_food_plate.h"
+#include "menu/food_recipe.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "scene/ui_kit.h"
@@ -82,25 +85,47 @@ engine::Prefab DirtyPlate(KitPtr kit) {
             }};
 }
 
-// A ticket card for the ticket strip: a cream card with the dish's name; its icons come from the
-// ingredient icon pool.
+// A ticket card for the ticket strip: a cream card with the dish's picture and name, a row for
+// its ingredient icons (they come from the ingredient icon pool) and a green tick once ready.
 engine::Prefab TicketCard() {
     return {"TicketCard", [](engine::Transform* parent) {
                 engine::GameObject* root = engine::CreateObject("TicketCard", parent);
                 engine::RectTransform* rect = &engine::ui::RectOf(*root);
                 rect->sizeDelta = {200.0f, 150.0f};
                 ui::AddRounded(*rect, p::kCard, 18.0f);
-                ui::TextChild("Dish", rect, "", ui::kBodyText - 8.0f, p::kCardText);
+                auto* card = root->AddComponent<FoodRecipe>();
+                engine::RectTransform* picture =
+                    ui::Node("Picture", rect, {0.0f, 1.0f}, {10.0f, -10.0f}, {56.0f, 56.0f});
+                card->foodImage = ui::AddIcon(*picture, "plate", p::kInk, p::kBadge);
+                engine::RectTransform* name =
+                    ui::Node("Dish", rect, {0.0f, 1.0f}, {72.0f, -10.0f}, {118.0f, 56.0f});
+                card->nameLabel = ui::AddLabel(*name, "", ui::kBodyText - 12.0f, p::kCardText);
+                card->nameLabel->wrap = true;
+                card->nameLabel->shrinkToFit = true;
+                engine::RectTransform* content =
+                    ui::Node("Content", rect, {0.5f, 0.0f}, {0.0f, 14.0f}, {184.0f, 56.0f});
+                auto* row = content->GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
+                row->spacing = 6.0f;
+                row->childAlignment = engine::LayoutGroup::Alignment::MiddleCenter;
+                card->content = &content->GetGameObject();
+                engine::RectTransform* ready =
+                    ui::Node("Ready", rect, {1.0f, 1.0f}, {8.0f, 8.0f}, {40.0f, 40.0f});
+                ui::AddIcon(*ready, "check", engine::Color::White(), p::kButtonGreen);
+                ready->GetGameObject().SetActive(false);
+                card->ready = &ready->GetGameObject();
                 return root;
             }};
 }
 
+// One ingredient icon of a card; its graphic is on the first child, where the board fades it.
 engine::Prefab IngredientIcon() {
     return {"IngredientIcon", [](engine::Transform* parent) {
                 engine::GameObject* root = engine::CreateObject("IngredientIcon", parent);
                 engine::RectTransform* rect = &engine::ui::RectOf(*root);
                 rect->sizeDelta = {48.0f, 48.0f};
-                ui::AddIcon(*rect, "pasta", p::kInk, p::kBadge);
+                engine::RectTransform* icon = ui::Fill("Icon", rect);
+                root->AddComponent<FoodIngredientImage>()->image =
+                    ui::AddIcon(*icon, "pasta", p::kInk, p::kBadge);
                 return root;
             }};
 }

@@ -7,10 +7,12 @@
 // floor are navigation obstacles; the pieces above doorways only block the body.
 //
 // [SECTION] Walls   [SECTION] Floors   [SECTION] Ceilings and roof   [SECTION] Facade
+// [SECTION] Rooms
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/render/light.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "scene/restaurant_layout.h"
@@ -26,11 +28,15 @@ namespace L = layout;
 
 constexpr float kSlabDepth = 0.2f;
 constexpr float kTile = 0.5f;         // floor tiles, metres
-constexpr float kTileInlay = 0.003f;  // the darker tiles lie this far above the floor's top
+constexpr float kTileInlay = 0.003f;  // the tiles lie this far above the floor slab's top
 constexpr float kDadoHeight = 0.9f;   // walnut wainscot along the dining room walls
 constexpr float kDadoDepth = 0.03f;
 constexpr float kDadoRail = 0.06f;  // the bottle-green rail on top of it
 constexpr float kCeilingDepth = 0.04f;
+// The window sill stands this far above the wall under it and this far into the room, so its top
+// covers the wall's top and the wainscot's instead of sharing their plane.
+constexpr float kSillRise = 0.03f;
+constexpr float kSillReach = 0.05f;
 constexpr float kNameBoardSeenWithin = 40.0f;  // metres: read from across the street
 
 // ---------------------------------------------------------------- [SECTION] Walls
@@ -81,17 +87,25 @@ class Walls {
         const std::string k = std::to_string(n);
         Slab("Room" + k, t, s.alongX, a0, a1, y0, y1, s.roomFace, mid, s.roomSkin, body);
         Slab("Back" + k, t, s.alongX, a0, a1, y0, y1, mid, s.backFace, s.backSkin, body);
-        if (s.dado && y0 == 0.0f) {
+        // The wainscot runs only along the room's own face: carried on into the wall ends it
+        // would show through the next room's skin as a dotted line.
+        const float d0 = std::max(a0, RoomFrom(s)), d1 = std::min(a1, RoomTo(s));
+        if (s.dado && y0 == 0.0f && d1 - d0 > 1e-3f) {
             const float out = s.roomFace < s.backFace ? -kDadoDepth : kDadoDepth;  // into the room
             const float top = std::min(y1, kDadoHeight);
-            Slab("Dado" + k, t, s.alongX, a0, a1, 0.0f, top, s.roomFace + out, s.roomFace, b.Mat().walnut,
+            Slab("Dado" + k, t, s.alongX, d0, d1, 0.0f, top, s.roomFace + out, s.roomFace, b.Mat().walnut,
                  Body::None);
-            if (top >= kDadoHeight) {
-                Slab("Rail" + k, t, s.alongX, a0, a1, top, top + kDadoRail, s.roomFace + out * 1.4f,
+            // Under a window the sill takes the rail's place.
+            if (y1 > kDadoHeight) {
+                Slab("Rail" + k, t, s.alongX, d0, d1, top, top + kDadoRail, s.roomFace + out * 1.4f,
                      s.roomFace, b.Mat().bottleGreen, Body::None);
             }
         }
     }
+
+    // The span of the dining room's own face along a wall (the only room with a wainscot).
+    static float RoomFrom(const WallPlan& s) { return s.alongX ? L::kBuildingLeft : L::kBuildingFront; }
+    static float RoomTo(const WallPlan& s) { return s.alongX ? L::kBuildingRight : L::kDividerZ; }
 
     void Slab(const std::string& name, engine::Transform* t, bool alongX, float a0, float a1, float y0,
               float y1, float c0, float c1, const MaterialPtr& material, Body body) const {
@@ -172,10 +186,12 @@ void BuildWalls(const Builder& b, RestaurantBuild& build) {
                   true});
 
     Walls kitchen(b, &build.kitchen->GetTransform());
+    // Side walls stop at the back wall's room face: the back wall covers the corner, so no two
+    // skins overlap there.
     kitchen.Build({"LeftWall",
                    false,
                    dividerBack,
-                   L::kBuildingBack + outer,
+                   L::kBuildingBack,
                    L::kBuildingLeft,
                    L::kBuildingLeft - outer,
                    m.whiteTile,
@@ -217,7 +233,7 @@ void BuildWalls(const Builder& b, RestaurantBuild& build) {
     staff.Build({"RightWall",
                  false,
                  dividerBack,
-                 L::kBuildingBack + outer,
+                 L::kBuildingBack,
                  L::kBuildingRight,
                  L::kBuildingRight + outer,
                  m.plaster,
@@ -227,7 +243,8 @@ void BuildWalls(const Builder& b, RestaurantBuild& build) {
 }
 
 // ---------------------------------------------------------------- [SECTION] Floors
-// A walkable slab with a checker of darker tiles on top (drawn only; one instanced mesh).
+// A walkable slab under a checker of tiles (drawn only; one instanced mesh). Both colours are tiles
+// of their own: the lamps light per corner, and a pool of lamplight needs corners every half metre.
 void TiledFloor(const Builder& b, engine::Transform* parent, Vector3 min, Vector3 max,
                 const MaterialPtr& light, const MaterialPtr& dark) {
     b.Block("Floor", parent, {min.x, -kSlabDepth, min.z}, {max.x, 0.0f, max.z}, light, Body::Floor);
@@ -237,8 +254,8 @@ void TiledFloor(const Builder& b, engine::Transform* parent, Vector3 min, Vector
     for (float z = min.z; z + kTile <= max.z + 1e-3f; z += kTile, ++row) {
         int column = 0;
         for (float x = min.x; x + kTile <= max.x + 1e-3f; x += kTile, ++column) {
-            if ((row + column) % 2 != 0) continue;
-            b.Shape("Tile" + std::to_string(++n), &tiles->GetTransform(), b.Mesh().plane, dark,
+            const MaterialPtr& colour = (row + column) % 2 == 0 ? dark : light;
+            b.Shape("Tile" + std::to_string(++n), &tiles->GetTransform(), b.Mesh().plane, colour,
                     {x + kTile * 0.5f, kTileInlay, z + kTile * 0.5f}, {kTile, 1.0f, kTile});
         }
     }
@@ -280,8 +297,8 @@ void BuildCeilings(const Builder& b, RestaurantBuild& build) {
     b.Block("ParapetRight", t, {right - kParapet, L::kRoofTop, front}, {right, top, back}, m.buildingA);
     b.Block("Cornice", t, {left - 0.08f, L::kRoomHeight - 0.05f, front - 0.12f},
             {right + 0.08f, L::kRoomHeight + 0.14f, front + 0.1f}, m.roofTile);
-    b.Block("Coping", t, {left - 0.05f, top - 0.08f, front - 0.06f},
-            {right + 0.05f, top, front + kParapet + 0.04f}, m.roofTile);
+    b.Block("Coping", t, {left - 0.05f, top - 0.06f, front - 0.06f},
+            {right + 0.05f, top + 0.02f, front + kParapet + 0.04f}, m.roofTile);
 }
 
 // ---------------------------------------------------------------- [SECTION] Facade
@@ -291,22 +308,25 @@ void Window(const Builder& b, engine::Transform* parent, const std::string& name
     const float z1 = L::kBuildingFront - L::kOuterWallThickness * 0.4f;
     engine::GameObject* window = Builder::Group(name, parent);
     engine::Transform* t = &window->GetTransform();
-    b.Block("Glass", t, {x0, L::kWindowSill, z0}, {x1, L::kWindowTop, z1}, m.windowGlass, Body::Solid)
-        ->SetLayer(kGlassLayer);
     constexpr float kBar = 0.07f;
+    const float sill = L::kWindowSill + kSillRise;  // the frame stands on the sill
+    // The glass sits inside the frame, clear of its bars' faces.
+    b.Block("Glass", t, {x0 + kBar, sill, z0}, {x1 - kBar, L::kWindowTop - kBar, z1}, m.windowGlass,
+            Body::Solid)
+        ->SetLayer(kGlassLayer);
     const float zf0 = L::kBuildingFront - L::kOuterWallThickness - 0.02f, zf1 = L::kBuildingFront + 0.02f;
-    b.Block("Sill", t, {x0 - 0.05f, L::kWindowSill - kBar, zf0 - 0.08f}, {x1 + 0.05f, L::kWindowSill, zf1},
-            m.walnut);
+    b.Block("Sill", t, {x0 - 0.05f, sill - kBar, zf0 - 0.08f},
+            {x1 + 0.05f, sill, L::kBuildingFront + kSillReach}, m.walnut);
     b.Block("Head", t, {x0, L::kWindowTop - kBar, zf0}, {x1, L::kWindowTop, zf1}, m.bottleGreen);
-    b.Block("Left", t, {x0, L::kWindowSill, zf0}, {x0 + kBar, L::kWindowTop, zf1}, m.bottleGreen);
-    b.Block("Right", t, {x1 - kBar, L::kWindowSill, zf0}, {x1, L::kWindowTop, zf1}, m.bottleGreen);
+    b.Block("Left", t, {x0, sill, zf0}, {x0 + kBar, L::kWindowTop - kBar, zf1}, m.bottleGreen);
+    b.Block("Right", t, {x1 - kBar, sill, zf0}, {x1, L::kWindowTop - kBar, zf1}, m.bottleGreen);
     const int panes = 3;
     for (int i = 1; i < panes; ++i) {
         const float x = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(panes);
-        b.Block("Mullion" + std::to_string(i), t, {x - kBar * 0.5f, L::kWindowSill, zf0},
-                {x + kBar * 0.5f, L::kWindowTop, zf1}, m.bottleGreen);
+        b.Block("Mullion" + std::to_string(i), t, {x - kBar * 0.5f, sill, zf0},
+                {x + kBar * 0.5f, L::kWindowTop - kBar, zf1}, m.bottleGreen);
     }
-    b.Block("Transom", t, {x0, 2.05f, zf0}, {x1, 2.05f + kBar, zf1}, m.bottleGreen);
+    b.Block("Transom", t, {x0 + kBar, 2.05f, zf0}, {x1 - kBar, 2.05f + kBar, zf1}, m.bottleGreen);
 }
 
 void Awning(const Builder& b, engine::Transform* parent, const std::string& name, float x0, float x1) {
@@ -315,7 +335,7 @@ void Awning(const Builder& b, engine::Transform* parent, const std::string& name
     b.Shape(name, parent, b.Mesh().box, b.Mat().awning, {(x0 + x1) * 0.5f, kY - 0.2f, front - kDepth * 0.45f},
             {x1 - x0 + 0.3f, 0.05f, kDepth}, {-kTilt, 0.0f, 0.0f});
     b.Shape(name + "Valance", parent, b.Mesh().box, b.Mat().linen,
-            {(x0 + x1) * 0.5f, kY - 0.5f, front - kDepth * 0.9f}, {x1 - x0 + 0.3f, 0.16f, 0.03f});
+            {(x0 + x1) * 0.5f, kY - 0.5f, front - kDepth * 0.9f}, {x1 - x0 + 0.26f, 0.16f, 0.03f});
 }
 
 void BuildFacade(const Builder& b, RestaurantBuild& build) {
@@ -332,7 +352,12 @@ void BuildFacade(const Builder& b, RestaurantBuild& build) {
     Awning(b, t, "RightAwning", L::kRightWindowFrom, L::kRightWindowTo);
 
     // A stone plinth along the bottom and pilasters at the corners.
-    b.Block("Plinth", t, {left - 0.04f, 0.0f, front - 0.06f}, {right + 0.04f, 0.35f, front}, m.pavingDark);
+    // Between the pilasters, broken by the door frame.
+    const float frameOut = L::kDoorWidth * 0.5f + 0.14f;
+    b.Block("PlinthLeft", t, {left + 0.45f, 0.0f, front - 0.06f}, {L::kEntranceX - frameOut, 0.35f, front},
+            m.pavingDark);
+    b.Block("PlinthRight", t, {L::kEntranceX + frameOut, 0.0f, front - 0.06f}, {right - 0.45f, 0.35f, front},
+            m.pavingDark);
     b.Block("PilasterLeft", t, {left - 0.05f, 0.0f, front - 0.1f}, {left + 0.45f, L::kRoofTop, front},
             m.buildingA);
     b.Block("PilasterRight", t, {right - 0.45f, 0.0f, front - 0.1f}, {right + 0.05f, L::kRoofTop, front},
@@ -340,14 +365,15 @@ void BuildFacade(const Builder& b, RestaurantBuild& build) {
 
     // The door frame and the name board above it.
     const float door = L::kDoorWidth * 0.5f;
-    b.Block("DoorFrameLeft", t, {L::kEntranceX - door - 0.14f, 0.0f, front - 0.06f},
+    constexpr float kStepTop = 0.03f;
+    b.Block("DoorFrameLeft", t, {L::kEntranceX - door - 0.14f, kStepTop, front - 0.08f},
             {L::kEntranceX - door, L::kDoorHeight + 0.14f, front}, m.walnut);
-    b.Block("DoorFrameRight", t, {L::kEntranceX + door, 0.0f, front - 0.06f},
+    b.Block("DoorFrameRight", t, {L::kEntranceX + door, kStepTop, front - 0.08f},
             {L::kEntranceX + door + 0.14f, L::kDoorHeight + 0.14f, front}, m.walnut);
-    b.Block("DoorFrameTop", t, {L::kEntranceX - door - 0.14f, L::kDoorHeight, front - 0.06f},
+    b.Block("DoorFrameTop", t, {L::kEntranceX - door - 0.14f, L::kDoorHeight, front - 0.08f},
             {L::kEntranceX + door + 0.14f, L::kDoorHeight + 0.14f, front}, m.walnut);
     b.Block("Step", t, {L::kEntranceX - door - 0.3f, 0.0f, front - 0.45f},
-            {L::kEntranceX + door + 0.3f, 0.03f, front}, m.pavingDark);
+            {L::kEntranceX + door + 0.3f, kStepTop, front}, m.pavingDark);
 
     constexpr float kBoardBottom = 2.5f, kBoardTop = 2.95f, kBoardHalf = 1.0f;
     b.Block("NameBoard", t, {L::kEntranceX - kBoardHalf, kBoardBottom, front - 0.08f},
@@ -369,6 +395,24 @@ void BuildFacade(const Builder& b, RestaurantBuild& build) {
     }
 }
 
+// ---------------------------------------------------------------- [SECTION] Rooms
+// The sun stops at the walls: each room is lit by its own ambient and its lamps (light.h). A room
+// reaches to the middle of its walls, so the sides of a window or a doorway read as the room's
+// plaster, not as the street's.
+void BuildRooms() {
+    const float outer = L::kOuterWallThickness * 0.5f, inner = L::kWallThickness * 0.5f;
+    const float divider = L::kDividerZ + inner, staff = L::kStaffWallX + inner;
+    const float left = L::kBuildingLeft - outer, right = L::kBuildingRight + outer;
+    const float front = L::kBuildingFront - outer, back = L::kBuildingBack + outer;
+    using engine::RenderSettings;
+    RenderSettings::AddInterior({left, 0.0f, front}, {right, L::kRoomHeight, divider},
+                                palette::kDiningAmbient);
+    RenderSettings::AddInterior({left, 0.0f, divider}, {staff, L::kRoomHeight, back},
+                                palette::kKitchenAmbient);
+    RenderSettings::AddInterior({staff, 0.0f, divider}, {right, L::kRoomHeight, back},
+                                palette::kDiningAmbient);
+}
+
 }  // namespace
 
 void BuildShell(RestaurantBuild& build) {
@@ -380,6 +424,7 @@ void BuildShell(RestaurantBuild& build) {
     build.kitchen = Builder::Group("Kitchen", r);
     build.workerRoom = Builder::Group("WorkerRoom", r);
     build.entrance = Builder::Group("Entrance", r);
+    BuildRooms();
     BuildFloors(b, build);
     BuildWalls(b, build);
     BuildCeilings(b, build);

@@ -24,9 +24,10 @@ namespace L = layout;
 constexpr Vector3 kSunDirection{0.32f, -0.82f, 0.47f};  // the way the light travels
 constexpr float kSunMorningIntensity = 1.4f;            // the day cycle's dayIntensity
 constexpr float kAmbientIntensity = 1.0f;
-// Linear fog from the far end of the street on, so the room itself stays clear.
-constexpr float kFogStart = 30.0f;  // metres
-constexpr float kFogEnd = 150.0f;
+// Linear fog from the far end of the street on, so the room itself stays clear; the street, its
+// sidewalks and its houses run on well past kFogEnd, so they fade out instead of ending.
+constexpr float kFogStart = 25.0f;  // metres
+constexpr float kFogEnd = 85.0f;
 constexpr float kSkyMorningExposure = 3.0f;
 
 constexpr float kSlabDepth = 0.2f;     // floors are boxes this thick under their top
@@ -37,7 +38,10 @@ constexpr float kLaneWidth = 0.16f;
 constexpr float kStripeDepth = 0.5f;  // zebra bars across the crossing, on the walking direction
 constexpr float kStripeGap = 0.5f;
 constexpr float kCurbWidth = 0.25f;
+constexpr float kCurbDrop = 0.05f;   // below the slabs' underside
+constexpr float kCurbProud = 0.01f;  // out over the road, past the sidewalk's edge
 constexpr float kHouseDepth = 10.0f;
+constexpr int kRowRepeats = 2;  // copies of the row across the street on either side of the first
 
 // ---------------------------------------------------------------- [SECTION] Street
 void PavedStrip(const Builder& b, engine::Transform* street, const std::string& name, float z0, float z1,
@@ -56,11 +60,15 @@ void Floors(const Builder& b, engine::Transform* street) {
     // The sidewalks are walkable only where people come and go (the navigation mesh bakes faster
     // for it); their ends run on, solid, out into the fog.
     PavedStrip(b, street, "Sidewalk", L::kSidewalkFront, L::kBuildingFront, m.paving);
-    b.Block("Curb", street, {-L::kSidewalkHalfLength, -kSlabDepth, L::kSidewalkFront},
-            {L::kSidewalkHalfLength, 0.002f, L::kSidewalkFront + kCurbWidth}, m.curb);
+    // The curbs reach a little deeper and further than the slabs beside them, so no face of theirs
+    // lies in a slab's plane.
+    b.Block("Curb", street,
+            {-L::kSidewalkHalfLength - kCurbProud, -kSlabDepth - kCurbDrop, L::kSidewalkFront - kCurbProud},
+            {L::kSidewalkHalfLength + kCurbProud, 0.002f, L::kSidewalkFront + kCurbWidth}, m.curb);
     PavedStrip(b, street, "FarSidewalk", L::kFarSidewalkEnd, L::kStreetFar, m.paving);
-    b.Block("FarCurb", street, {-L::kSidewalkHalfLength, -kSlabDepth, L::kStreetFar - kCurbWidth},
-            {L::kSidewalkHalfLength, 0.002f, L::kStreetFar}, m.curb);
+    b.Block("FarCurb", street,
+            {-L::kSidewalkHalfLength - kCurbProud, -kSlabDepth - kCurbDrop, L::kStreetFar - kCurbWidth},
+            {L::kSidewalkHalfLength + kCurbProud, 0.002f, L::kStreetFar + kCurbProud}, m.curb);
     b.Block("Alley", street, {L::kAlleyLeft, -kSlabDepth, L::kBuildingFront},
             {L::kBuildingLeft, 0.0f, L::kBuildingBack + 1.0f}, m.pavingDark, Body::Floor);
 
@@ -100,17 +108,26 @@ void Tree(const Builder& b, engine::Transform* parent, const std::string& name, 
             {1.7f * scale, 1.5f * scale, 1.7f * scale});
 }
 
-void LampPost(const Builder& b, engine::Transform* parent, const std::string& name, Vector3 foot) {
+void LampPost(const Builder& b, RestaurantBuild& build, engine::Transform* parent, const std::string& name,
+              Vector3 foot) {
     const Materials& m = b.Mat();
     engine::GameObject* post = Builder::Group(name, parent, foot);
     engine::Transform* t = &post->GetTransform();
     b.Shape("Pole", t, b.Mesh().cylinder, m.lampPost, {0.0f, 1.9f, 0.0f}, {0.14f, 3.8f, 0.14f}, {},
             Body::Obstacle);
     b.Shape("Head", t, b.Mesh().cone, m.lampPost, {0.0f, 4.0f, 0.0f}, {0.5f, 0.35f, 0.5f});
-    b.Shape("Globe", t, b.Mesh().sphere, m.lampGlow, {0.0f, 3.78f, 0.0f}, {0.3f, 0.3f, 0.3f});
+    engine::GameObject* globe =
+        b.Shape("Globe", t, b.Mesh().sphere, m.streetGlow, {0.0f, 3.78f, 0.0f}, {0.3f, 0.3f, 0.3f});
+    // Off by day: DayLight brings it up from the evening on.
+    engine::Light* light = globe->AddComponent<engine::Light>();
+    light->type = engine::Light::Type::Point;
+    light->color = palette::kLampLight;
+    light->range = palette::kStreetLampRange;
+    light->intensity = 0.0f;
+    build.streetLamps.push_back(light);
 }
 
-void Greenery(const Builder& b, engine::Transform* street) {
+void Greenery(const Builder& b, RestaurantBuild& build, engine::Transform* street) {
     engine::GameObject* trees = Builder::Group("Trees", street);
     constexpr std::array<float, 6> kTreeX = {-17.5f, -11.0f, -5.2f, 5.2f, 11.0f, 17.5f};
     constexpr float kTreeZ = L::kSidewalkFront + 1.1f;
@@ -128,7 +145,7 @@ void Greenery(const Builder& b, engine::Transform* street) {
     engine::GameObject* lamps = Builder::Group("LampPosts", street);
     constexpr std::array<float, 4> kLampX = {-14.0f, -2.6f, 8.2f, 20.0f};
     for (size_t i = 0; i < kLampX.size(); ++i) {
-        LampPost(b, &lamps->GetTransform(), "LampPost" + std::to_string(i + 1),
+        LampPost(b, build, &lamps->GetTransform(), "LampPost" + std::to_string(i + 1),
                  {kLampX[i], 0.0f, L::kSidewalkFront + 0.45f});
     }
 }
@@ -160,7 +177,10 @@ void House(const Builder& b, engine::Transform* parent, const std::string& name,
     for (float y = kFirstSill; y + kWindowH < height - 0.6f; y += kFloorH) {
         for (float x = x0 + kEdge; x + kWindowW + kShutterW < x1 - 0.3f; x += kWindowStep) {
             const std::string k = std::to_string(++n);
-            slab("Window" + k, x, x + kWindowW, y, y + kWindowH, kPaneDepth, m.darkWindow);
+            // The ground floor's shop windows and every third one above are lit at night.
+            const bool lit = y == kFirstSill || n % 3 == 0;
+            slab("Window" + k, x, x + kWindowW, y, y + kWindowH, kPaneDepth,
+                 lit ? m.litWindow : m.darkWindow);
             slab("ShutterL" + k, x - kShutterW, x, y, y + kWindowH, kPaneDepth, m.shutter);
             slab("ShutterR" + k, x + kWindowW, x + kWindowW + kShutterW, y, y + kWindowH, kPaneDepth,
                  m.shutter);
@@ -178,7 +198,8 @@ void Houses(const Builder& b, engine::Transform* street) {
     struct Span {
         float x0, x1, height;
     };
-    // Across the street: a row of houses of different widths and heights.
+    // Across the street: a row of houses of different widths and heights, running on into the fog
+    // both ways (the pattern repeats).
     constexpr std::array<Span, 6> kAcross = {{
         {-30.0f, -21.0f, 9.0f},
         {-21.0f, -13.0f, 11.5f},
@@ -187,15 +208,34 @@ void Houses(const Builder& b, engine::Transform* street) {
         {5.0f, 14.0f, 9.0f},
         {14.0f, 26.0f, 12.0f},
     }};
-    for (size_t i = 0; i < kAcross.size(); ++i) {
-        House(b, t, "Across" + std::to_string(i + 1), kAcross[i].x0, kAcross[i].x1, L::kFarSidewalkEnd,
-              L::kFarSidewalkEnd - kHouseDepth, kAcross[i].height, stucco[i % std::size(stucco)]);
+    constexpr float kPattern = 56.0f;  // metres: the row's width, kAcross from first to last
+    int across = 0;
+    for (int repeat = -kRowRepeats; repeat <= kRowRepeats; ++repeat) {
+        for (size_t i = 0; i < kAcross.size(); ++i) {
+            const float shift = static_cast<float>(repeat) * kPattern;
+            House(b, t, "Across" + std::to_string(++across), kAcross[i].x0 + shift, kAcross[i].x1 + shift,
+                  L::kFarSidewalkEnd, L::kFarSidewalkEnd - kHouseDepth, kAcross[i].height,
+                  stucco[(i + static_cast<size_t>(repeat + kRowRepeats)) % std::size(stucco)]);
+        }
     }
-    // Beside the restaurant: neighbours on either side, their fronts in line with its facade.
-    House(b, t, "NeighbourLeft", -30.0f, L::kAlleyLeft, L::kBuildingFront - L::kOuterWallThickness,
-          L::kBuildingBack + 2.0f, 8.0f, m.houseYellow);
-    House(b, t, "NeighbourRight", L::kBuildingRight + L::kOuterWallThickness + 0.3f, 26.0f,
-          L::kBuildingFront - L::kOuterWallThickness, L::kBuildingBack + 2.0f, 7.5f, m.houseOchre);
+    // Beside the restaurant: neighbours on either side, their fronts in line with its facade, and
+    // more of the block beyond them.
+    const float front = L::kBuildingFront - L::kOuterWallThickness, back = L::kBuildingBack + 2.0f;
+    House(b, t, "NeighbourLeft", -30.0f, L::kAlleyLeft, front, back, 8.0f, m.houseYellow);
+    House(b, t, "NeighbourRight", L::kBuildingRight + L::kOuterWallThickness + 0.3f, 26.0f, front, back, 7.5f,
+          m.houseOchre);
+    const MaterialPtr block[] = {m.houseSalmon, m.buildingB, m.houseSage, m.houseOchre};
+    constexpr float kBlockHouse = 11.0f;
+    int n = 0;
+    for (float x = -30.0f; x > -L::kStreetHalfLength; x -= kBlockHouse, ++n) {
+        House(b, t, "NeighbourWest" + std::to_string(n + 1), x - kBlockHouse, x, front, back,
+              7.0f + static_cast<float>(n % 3) * 1.5f, block[n % std::size(block)]);
+    }
+    n = 0;
+    for (float x = 26.0f; x < L::kStreetHalfLength; x += kBlockHouse, ++n) {
+        House(b, t, "NeighbourEast" + std::to_string(n + 1), x, x + kBlockHouse, front, back,
+              8.5f - static_cast<float>(n % 3) * 1.0f, block[(n + 2) % std::size(block)]);
+    }
 }
 
 }  // namespace
@@ -228,7 +268,7 @@ void BuildStreet(RestaurantBuild& build) {
     engine::GameObject* street = Builder::Group("Street", nullptr);
     build.street = street;
     Floors(b, &street->GetTransform());
-    Greenery(b, &street->GetTransform());
+    Greenery(b, build, &street->GetTransform());
     Houses(b, &street->GetTransform());
 }
 

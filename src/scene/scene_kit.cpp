@@ -94,7 +94,6 @@ SceneKit SceneKit::Make() {
     t.pot = Paint(p::kPotTerracotta);
     t.leaf = Paint(p::kLeaf);
     t.leafDark = Paint(p::kLeafDark);
-    t.spotMark = Paint(p::kSpotMark);
     t.steel = Paint(p::kSteel);
     t.steelDark = Paint(p::kSteelDark);
     t.whiteTile = Paint(p::kWhiteTile);
@@ -120,8 +119,6 @@ SceneKit SceneKit::Make() {
     for (const MaterialPtr& house : {t.buildingB, t.houseOchre, t.houseSalmon, t.houseYellow, t.houseSage}) {
         house->emission = p::kHouseBounce;
     }
-    t.plaster->emission = p::kPlasterBounce;
-    t.whiteTile->emission = p::kPlasterBounce;
     t.ceiling->emission = p::kCeilingBounce;
     t.roofTile = Paint(p::kRoofTile);
     t.asphalt = Paint(p::kAsphalt);
@@ -139,6 +136,8 @@ SceneKit SceneKit::Make() {
     t.lampPost = Paint(p::kLampPost);
     t.lampGlow = Paint(p::kLinen);
     t.lampGlow->emission = p::kLampGlow;
+    t.streetGlow = Paint(p::kLinen);
+    t.litWindow = Paint(p::kDarkWindow);
     return kit;
 }
 

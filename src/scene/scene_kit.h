@@ -40,7 +40,7 @@ struct Materials {
     // dining room
     MaterialPtr terracotta, terracottaDark, plaster, ceiling, walnut, walnutDark, bottleGreen,
         bottleGreenDark, brass, linen, runnerRed, glassGreen, paintingSky, paintingHill, paintingSun,
-        chalkboard, lampShade, pot, leaf, leafDark, spotMark;
+        chalkboard, lampShade, pot, leaf, leafDark;
     // kitchen and staff room
     MaterialPtr steel, steelDark, whiteTile, kitchenFloor, kitchenFloorDark, burner, locker, plate;
     // food
@@ -53,8 +53,9 @@ struct Materials {
     MaterialPtr houseOchre, houseSalmon, houseYellow, houseSage;  // the other houses
     MaterialPtr roofTile, asphalt, paving, pavingDark, curb, roadMark, trunk, crown, crownDark, windowGlass,
         darkWindow, shutter, awning, lampPost;
-    // lamps that glow (their emission)
-    MaterialPtr lampGlow;
+    // lamps that glow (their emission); the street's globes and the houses' lit windows come on
+    // at evening (DayLight drives their emission)
+    MaterialPtr lampGlow, streetGlow, litWindow;
 };
 
 struct SceneKit {

@@ -6,7 +6,11 @@
 // seen only while it scrubs).
 // WorldLabelVisibility: world-space canvases are drawn over the finished scene, so a sign's text
 // would show through the wall behind it and mirrored from its back. This shows a canvas only while
-// the main camera is in front of it, within `maxDistance`, with no wall in between.
+// the main camera is in front of it, within `maxDistance`, with no wall in between. The wall test
+// is a ray; its answer is kept while the eye stays within kRecastDistance of where it was cast, and
+// otherwise renewed at most every kMinRecastFrames (every kMaxRecastFrames regardless, for doors
+// that move), the labels taking turns: a label shows or hides at most a few frames late, and the
+// dining room's labels cost a ray a frame or less instead of one each.
 #pragma once
 
 #include <cstdint>
@@ -49,10 +53,26 @@ class WorldLabelVisibility : public engine::Component {
     float maxDistance = 12.0f;           // metres from the camera
     uint32_t occluders = 1u;             // layer mask of what hides it (the walls' layer)
 
+    static constexpr float kRecastDistance = 0.1f;  // metres the eye may move before the ray is cast again
+    static constexpr int kMinRecastFrames = 3;
+    static constexpr int kMaxRecastFrames = 15;
+
     void OnCreate() override;
     void OnLateUpdate() override;
-    // Whether the canvas should show from a camera at `eye` (the test of every late step).
+    // Whether the canvas should show from a camera at `eye`, with a fresh ray.
     bool SeenFrom(engine::Vector3 eye) const;
+    // Rays cast by the late steps so far (for tests and benchmarks).
+    int RaysCast() const { return raysCast; }
+
+  private:
+    bool InFront(engine::Vector3 eye, float& distance) const;
+    bool Unobstructed(engine::Vector3 eye, float distance) const;
+
+    engine::Vector3 castEye;  // where the last ray started
+    bool castClear = false;   // its answer
+    bool hasCast = false;
+    int framesSinceCast = 0;
+    int raysCast = 0;
 };
 
 }  // namespace game::scene

@@ -3,8 +3,11 @@
 #include <iterator>
 #include <memory>
 
+#include "frame/game_icons.h"
 #include "scene/boot_scene.h"
+#include "scene/onboarding_stand_in.h"
 #include "scene/restaurant_build.h"
+#include "services/game_sounds.h"
 
 namespace game {
 
@@ -20,6 +23,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         Step run;
     };
     static constexpr Named kSteps[] = {
+        {"past the onboarding", scene::TreatAFreshStartAsPastTheOnboarding},
         {"environment", scene::BuildEnvironment},
         {"street", scene::BuildStreet},
         {"shell", scene::BuildShell},
@@ -33,7 +37,10 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"controls", scene::BuildControls},
         {"panels", scene::BuildPanels},
         {"pools", scene::BuildPools},
+        {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"tables", scene::BuildTables},
+        {"customers", scene::BuildCustomers},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
@@ -43,6 +50,9 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
+    // What the scenes draw and play is the game's own, registered before anything is built.
+    RegisterGameIcons();
+    RegisterGameSounds();
     world.RegisterScene(kBootSceneIndex,
                         {"Boot", [](engine::SceneBuildSteps& steps) { scene::DescribeBootScene(steps); }});
     world.RegisterScene(kGameSceneIndex, {"Restaurant", DescribeRestaurant});

@@ -8,7 +8,8 @@ namespace game {
 inline constexpr int kBootSceneIndex = 0;
 inline constexpr int kGameSceneIndex = 1;
 
-// Registers both scenes with the world; the caller loads the boot scene.
+// Registers both scenes with the world (and the game's icons and sounds with the runtime); the
+// caller loads the boot scene.
 void RegisterScenes(engine::World& world);
 
 }  // namespace game

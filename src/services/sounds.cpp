@@ -1,6 +1,7 @@
 #include "services/sounds.h"
 
 #include "engine/audio/synth.h"
+#include "services/game_sounds.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void Sounds::FillMissingClips() {
                          {&newFoodToPlate, "newFoodToPlate"},
                          {&newPlateToTray, "newPlateToTray"},
                          {&uiClick, "uiClick"}};
+    RegisterGameSounds();
     for (const Named& n : all) {
         if (!n.sound->clip) n.sound->clip = engine::Synth::Clip(n.name);
     }

@@ -3,6 +3,7 @@
 
 #include "economy/money_values.h"
 #include "economy/simulation_money_manager.h"
+#include "frame/interactable_layer.h"
 #include "frame/registries.h"
 #include "player/simulation_player.h"
 #include "player/target_look_control.h"
@@ -10,40 +11,32 @@
 #include "upkeep/cleaning_brush.h"
 #include "upkeep/dirt_cleaning_canvas.h"
 #include "upkeep/dirt_spawner.h"
-#include "upkeep/interactable_layer.h"
 
 namespace game {
 
 namespace {
 
 DirtCleaningCanvas* FillBar() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    UIComponents* ui = scene ? scene->uiComponents.Get() : nullptr;
-    return ui ? ui->dirtCleaningCanvas.Get() : nullptr;
+    return FromScene(&SceneRegistry::uiComponents, &UIComponents::dirtCleaningCanvas);
 }
 
 CleaningBrush* Brush() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    SimulationPlayerComponents* player = scene ? scene->playerComponents.Get() : nullptr;
-    return player ? player->cleaningBrush.Get() : nullptr;
+    return FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::cleaningBrush);
 }
 
 DirtSpawner* Spawner() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    return scene ? scene->dirtSpawner.Get() : nullptr;
+    return FromScene(&SceneRegistry::dirtSpawner);
 }
 
 void Pay(float amount, engine::Vector3 position, bool showGain) {
-    SimulationGameComponents* registry = SimulationGameComponents::Instance();
-    if (SimulationMoneyManager* money = registry ? registry->moneyManager.Get() : nullptr) {
+    if (SimulationMoneyManager* money = FromGame(&GameRegistry::moneyManager)) {
         money->IncreaseMoneyAndWrite(amount, position, showGain, true);
     }
 }
 
 // MoneyValues.moneyToEarn_Dirt (dollars), nothing in a scene without the values.
 float PlayerCleaningPay() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    const MoneyValues* values = scene ? scene->moneyValues.Get() : nullptr;
+    const MoneyValues* values = FromScene(&SceneRegistry::moneyValues);
     return values ? values->moneyToEarn_Dirt : 0.0f;
 }
 
@@ -82,8 +75,7 @@ void Dirt::UpdateAlpha(float alpha) {
 // ---------------------------------------------------------------- [SECTION] Presses
 bool Dirt::CanStartPress() const {
     if (cleaningProgress >= kCleaned || !IsFramed()) return false;
-    const SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    if (scene && scene->rotationActive) return false;
+    if (RotationActive()) return false;
     // One brush: a second finger on another stain waits until the first stain's fill is over.
     const DirtCleaningCanvas* bar = FillBar();
     const Dirt* filling = bar ? bar->FillingDirt() : nullptr;
@@ -143,9 +135,8 @@ void Dirt::CloseFillAndBrush() {
 
 // ---------------------------------------------------------------- [SECTION] Hold check
 bool Dirt::PlayerLooksAtAStain() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    SimulationPlayerComponents* player = scene ? scene->playerComponents.Get() : nullptr;
-    SimulationPlayer* script = player ? player->playerScript.Get() : nullptr;
+    SimulationPlayer* script =
+        FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::playerScript);
     TargetLookControl* look = script ? script->rayController.Get() : nullptr;
     if (!look) return false;
     return dynamic_cast<Dirt*>(look->interactableObjectLooking.Get()) != nullptr;

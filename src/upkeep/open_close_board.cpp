@@ -2,10 +2,10 @@
 
 #include "economy/day_night_cycle.h"
 #include "engine/storage/prefs.h"
+#include "frame/interactable_layer.h"
 #include "frame/notification_manager.h"
 #include "frame/registries.h"
 #include "upkeep/dirt_spawner.h"
-#include "upkeep/interactable_layer.h"
 #include "upkeep/restaurant_door.h"
 
 namespace game {
@@ -16,9 +16,12 @@ void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+DayNightCycle* Cycle() {
+    return FromScene(&SceneRegistry::dayNightCycle);
+}
+
 bool FloorIsClean() {
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    DirtSpawner* spawner = scene ? scene->dirtSpawner.Get() : nullptr;
+    DirtSpawner* spawner = FromScene(&SceneRegistry::dirtSpawner);
     return !spawner || spawner->SceneIsClean();
 }
 
@@ -59,8 +62,7 @@ void OpenCloseBoard::Interact() {
         Open();
     }
     if (!isOpen) return;
-    SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    DayNightCycle* cycle = scene ? scene->dayNightCycle.Get() : nullptr;
+    DayNightCycle* cycle = Cycle();
     if (cycle) cycle->dayPart = DayNightCycle::DayParts::Started;
     if (RestaurantDoor* door = restaurantDoor.Get()) {
         door->OpenDoors();
@@ -70,8 +72,7 @@ void OpenCloseBoard::Interact() {
 
 void OpenCloseBoard::Open() {
     if (!FloorIsClean()) {
-        SimulationGameComponents* game = SimulationGameComponents::Instance();
-        if (NotificationManager* banner = game ? game->notificationManager.Get() : nullptr) {
+        if (NotificationManager* banner = FromGame(&GameRegistry::notificationManager)) {
             banner->OpenNotification(kCleanFirstWarning, kCleanFirstSeconds,
                                      NotificationManager::WarningColor::Green);
         }
@@ -81,6 +82,7 @@ void OpenCloseBoard::Open() {
     ShowObject(close, false);
     ShowObject(open, true);
     isOpen = true;
+    if (DayNightCycle* cycle = Cycle()) cycle->SetRestaurantOpen(true);
     Deactivate();
     Store(kStatusKey, kOn);
 }
@@ -89,6 +91,7 @@ void OpenCloseBoard::Close() {
     ShowObject(open, false);
     ShowObject(close, true);
     isOpen = false;
+    if (DayNightCycle* cycle = Cycle()) cycle->SetRestaurantOpen(false);
     Store(kStatusKey, kOff);
 }
 

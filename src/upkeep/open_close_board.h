@@ -23,7 +23,6 @@ class OpenCloseBoard : public InteractableObject {
     static constexpr int kOff = 0;
     static constexpr const char* kCleanFirstWarning = "Clean restaurant first!";
     static constexpr float kCleanFirstSeconds = 3.0f;  // how long the warning shows
-    static constexpr int kUntargetableLayer = 0;
     // The door bell greets the opening from this day on (the first day opens in the onboarding).
     static constexpr int kFirstBellDay = 2;
 

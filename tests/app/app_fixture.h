@@ -55,6 +55,8 @@ class ScriptedGame {
         : session(options, window),
           runner(session, [this](const std::string& p) { return session.Screenshot(p); }) {
         engine::Random::Seed(options.seed.value_or(1));
+        // A game in a process of its own starts with an empty log; one test's errors are not the next's.
+        engine::Log::ClearHistory();
         std::string error;
         started = session.Start(&error);
         EXPECT_TRUE(started) << error;

@@ -50,7 +50,7 @@ struct StackFixture {
 TEST(PlusStack, FiveBadgesRiseAtOnceASixthWaitsAndEachComesBackOpaque) {
     StackFixture f;
     ASSERT_EQ(f.stack->Count(), PlusStack::kBadgeCount);
-    GameObject* first = f.stack->pool.front().Get();
+    GameObject* first = f.stack->Front();
     for (int i = 0; i < PlusStack::kBadgeCount + 1; ++i) f.stack->OpenPlusStackUI("ignored");
     EXPECT_EQ(f.stack->Count(), 0) << "the pool does not grow";
     EXPECT_TRUE(first->ActiveSelf());

@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "upkeep/restaurant_fixture.h"
+#include "scene/restaurant_fixture.h"
 
-namespace upkeep_test {
+namespace economy_test {
+using namespace restaurant_test;
 namespace {
 
 using Part = DayNightCycle::DayParts;
@@ -24,6 +25,7 @@ using DayCycleTest = RestaurantTest;
 
 TEST_F(DayCycleTest, FirstLaunchWritesDayOneAndWaitsClosedWithTheClockUnwritten) {
     Launch();
+    const std::string authoredClock = clockLabel->text;
     EXPECT_FALSE(Prefs::HasKey(DayNightCycle::TimeSaveKey));
     EXPECT_EQ(Prefs::GetInt(DayNightCycle::DaySaveKey, 0), 1);
     EXPECT_EQ(cycle->day, 1);
@@ -33,7 +35,7 @@ TEST_F(DayCycleTest, FirstLaunchWritesDayOneAndWaitsClosedWithTheClockUnwritten)
     EXPECT_EQ(cycle->dayPart, Part::NotStarted);
     Run(5.0f);
     EXPECT_EQ(cycle->cycleTimer, 0.0f) << "the clock stands while the sign is closed";
-    EXPECT_EQ(clockLabel->text, "") << "the first tick while open writes the clock";
+    EXPECT_EQ(clockLabel->text, authoredClock) << "the first tick while open writes the clock";
 }
 
 TEST_F(DayCycleTest, ClockLabelIsTwelveHourWithZeroPadding) {
@@ -45,14 +47,16 @@ TEST_F(DayCycleTest, ClockLabelIsTwelveHourWithZeroPadding) {
                           {0.0f, "12:00 AM"},  {9.05f, "09:03 AM"}, {23.99f, "11:59 PM"}};
     for (const Case& c : cases) EXPECT_EQ(DayNightCycle::ClockText(c.hour), c.text) << "H = " << c.hour;
 
-    // The same through the cycle's own hour of day: H = 30 / 120 x (21 - 9) + 9 = 12.
+    // The same through the cycle's own hour of day: half the clock is halfway between the scene's
+    // start and end hours (9 and 22: H = 15.5).
     Launch();
-    cycle->cycleTimer = 30.0f;
+    cycle->cycleTimer = cycle->dayDuration * 0.5f;
     cycle->UpdateDayTime();
-    EXPECT_EQ(clockLabel->text, "12:00 PM");
-    EXPECT_EQ(cycle->CurrentDayHour(), 12);
-    EXPECT_TRUE(cycle->CheckHourPassed(12));
-    EXPECT_FALSE(cycle->CheckHourPassed(13));
+    const float half = (cycle->startHour + cycle->endHour) * 0.5f;
+    EXPECT_EQ(clockLabel->text, DayNightCycle::ClockText(half));
+    EXPECT_EQ(cycle->CurrentDayHour(), static_cast<int>(half));
+    EXPECT_TRUE(cycle->CheckHourPassed(static_cast<int>(half)));
+    EXPECT_FALSE(cycle->CheckHourPassed(static_cast<int>(half) + 1));
 }
 
 TEST_F(DayCycleTest, DayPartFollowsTheFractionOfTheClock) {
@@ -107,7 +111,7 @@ TEST_F(DayCycleTest, RestartAfterTheClockRanOutEndsTheDayAgainAfterOneSecond) {
     Prefs::SetFloat(DayNightCycle::TimeSaveKey, 120.0f);
     Launch();
     EventCount ended(DayNightCycle::dayEnded);
-    EXPECT_EQ(clockLabel->text, "09:00 PM");
+    EXPECT_EQ(clockLabel->text, DayNightCycle::ClockText(cycle->endHour)) << "the clock shows the end hour";
 
     Run(0.9f);
     EXPECT_EQ(ended.count, 0);
@@ -140,13 +144,18 @@ TEST_F(DayCycleTest, DamagedClockAndDayAreBroughtBackIntoRange) {
         float clock;
         int day;
     };
-    const Case cases[] = {{-3.0f, 0, 0.0f, 1}, {500.0f, -4, 120.0f, 1}, {45.5f, 7, 45.5f, 7}};
+    const Case cases[] = {
+        {-3.0f, 0, 0.0f, 1}, {500.0f, -4, 120.0f, 1}, {1e30f, -5, 120.0f, 1}, {45.5f, 7, 45.5f, 7}};
     for (const Case& c : cases) {
         Prefs::SetFloat(DayNightCycle::TimeSaveKey, c.savedClock);
         Prefs::SetInt(DayNightCycle::DaySaveKey, c.savedDay);
+        LogCapture log;
         Launch();
         EXPECT_EQ(cycle->cycleTimer, c.clock) << "saved clock " << c.savedClock;
         EXPECT_EQ(cycle->day, c.day) << "saved day " << c.savedDay;
+        const bool corrected = c.clock != c.savedClock;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "\"CycleTime\" holds"), corrected) << c.savedClock;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "\"Day\" holds"), c.day != c.savedDay) << c.savedDay;
         driver.reset();
         world.reset();
     }
@@ -158,10 +167,18 @@ TEST_F(DayCycleTest, LightBlendsFromMorningToEveningOverTheDarkeningHours) {
         float hour;
         float blend;
     };
-    // Darkening from 17 to 21 in a day from 9 to 21.
-    const Case cases[] = {{9.0f, 0.0f}, {16.9f, 0.0f}, {17.0f, 0.0f}, {19.0f, 0.5f}, {21.0f, 1.0f}};
+    // The scene's day darkens from darkeningStartHour to endHour.
+    const float dark = cycle->darkeningStartHour, end = cycle->endHour;
+    ASSERT_LT(cycle->startHour, dark);
+    ASSERT_LT(dark, end);
+    const Case cases[] = {{static_cast<float>(cycle->startHour), 0.0f},
+                          {dark - 0.1f, 0.0f},
+                          {dark, 0.0f},
+                          {(dark + end) * 0.5f, 0.5f},
+                          {end, 1.0f}};
     for (const Case& c : cases) {
-        cycle->cycleTimer = (c.hour - kStartHour) / (kEndHour - kStartHour) * cycle->dayDuration;
+        cycle->cycleTimer =
+            (c.hour - cycle->startHour) / (cycle->endHour - cycle->startHour) * cycle->dayDuration;
         cycle->UpdateLight();
         const float t = c.blend;
         SCOPED_TRACE("H = " + std::to_string(c.hour));
@@ -172,12 +189,12 @@ TEST_F(DayCycleTest, LightBlendsFromMorningToEveningOverTheDarkeningHours) {
         EXPECT_NEAR(buildingA->color.g, 1.0f + (135.0f / 255.0f - 1.0f) * t, 1e-4f);
         EXPECT_EQ(buildingA->color, buildingB->color);
         EXPECT_NEAR(RenderSettings::fogColor.b, 251.0f / 255.0f + (18.0f - 251.0f) / 255.0f * t, 1e-4f);
-        EXPECT_NEAR(sun->intensity, 1.4f + (kEveningIntensity - 1.4f) * t, 1e-4f);
+        EXPECT_NEAR(sun->intensity, 1.4f + (cycle->eveningIntensity - 1.4f) * t, 1e-4f);
     }
 
     // Darkening that starts at the end hour never darkens.
-    cycle->darkeningStartHour = kEndHour;
-    EXPECT_EQ(cycle->LightBlend(kEndHour), 0.0f);
+    cycle->darkeningStartHour = cycle->endHour;
+    EXPECT_EQ(cycle->LightBlend(cycle->endHour), 0.0f);
 }
 
 TEST_F(DayCycleTest, AWholeDayFromOpeningToTheNextMorning) {
@@ -196,8 +213,11 @@ TEST_F(DayCycleTest, AWholeDayFromOpeningToTheNextMorning) {
     Run(1.5f);
     ASSERT_EQ(ended.count, 1);
     EXPECT_EQ(cycle->cycleTimer, cycle->dayDuration);
-    EXPECT_EQ(clockLabel->text, "09:00 PM");
+    EXPECT_EQ(clockLabel->text, DayNightCycle::ClockText(cycle->endHour)) << "the clock shows the end hour";
     EXPECT_FALSE(sign->isOpen) << "the day end closes the sign";
+    // Nobody serves the customers who sat down during the day: they wait out their patience and
+    // leave, and with nobody inside the end button shows.
+    Run(36.0f);
     EXPECT_TRUE(endButton->GetGameObject().ActiveSelf());
     EXPECT_TRUE(endDayHand->ActiveSelf());
 
@@ -260,4 +280,4 @@ TEST_F(DayCycleTest, AWholeDayFromOpeningToTheNextMorning) {
 }
 
 }  // namespace
-}  // namespace upkeep_test
+}  // namespace economy_test

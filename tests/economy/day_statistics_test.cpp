@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "upkeep/restaurant_fixture.h"
+#include "scene/restaurant_fixture.h"
 
-namespace upkeep_test {
+namespace economy_test {
+using namespace restaurant_test;
 namespace {
 
 using DayStatisticsTest = RestaurantTest;
@@ -47,6 +48,7 @@ TEST_F(DayStatisticsTest, MoneyChangesFeedIncomeAndCostThroughTheMoneyManager) {
 }
 
 TEST_F(DayStatisticsTest, PanelShowsSignedProfitInItsColour) {
+    Launch();  // the colours are the scene's
     struct Case {
         float gained;
         float spent;
@@ -56,12 +58,11 @@ TEST_F(DayStatisticsTest, PanelShowsSignedProfitInItsColour) {
         Color color;
     };
     const Case cases[] = {
-        {150.5f, -60.25f, "+$150.5", "-$60.25", "+$90.25", kGreen},
-        {40.0f, -40.0f, "+$40", "-$40", "$0", kGrey},
-        {0.0f, 0.0f, "+$0", "-$0", "$0", kGrey},
-        {10.0f, -25.5f, "+$10", "-$25.5", "-$15.5", kRed},
+        {150.5f, -60.25f, "+$150.5", "-$60.25", "+$90.25", statisticsComponent->profitGreenColor},
+        {40.0f, -40.0f, "+$40", "-$40", "$0", statisticsComponent->profitZeroColor},
+        {0.0f, 0.0f, "+$0", "-$0", "$0", statisticsComponent->profitZeroColor},
+        {10.0f, -25.5f, "+$10", "-$25.5", "-$15.5", statisticsComponent->profitRedColor},
     };
-    Launch();
     for (const Case& c : cases) {
         statisticsComponent->ClearAllStatistics();
         if (c.gained > 0.0f) statisticsComponent->GainedMoney(c.gained);
@@ -97,4 +98,4 @@ TEST_F(DayStatisticsTest, TotalsSurviveARelaunchUntilClearedByTheNewDay) {
 }
 
 }  // namespace
-}  // namespace upkeep_test
+}  // namespace economy_test

@@ -231,6 +231,21 @@ TEST(Scenes, LoadByIndexOverFramesKeepsObjectsMarkedToSurvive) {
     EXPECT_EQ(built, 6);
 }
 
+TEST(Scenes, ALoadOfManyStepsBuildsInFourFramesWhateverItsSize) {
+    World world;
+    int built = 0;
+    world.RegisterScene(0, {"Big", [&built](SceneBuildSteps& steps) {
+                                for (int s = 0; s < 17; ++s) steps.Add("step", [&built] { ++built; });
+                            }});
+    auto op = world.LoadSceneAsync(0);
+    std::vector<int> builtByFrame;
+    while (!op->IsDone() && builtByFrame.size() < 10) {
+        world.Step(1.0f / 60.0f);
+        builtByFrame.push_back(built);
+    }
+    EXPECT_EQ(builtByFrame, (std::vector<int>{5, 10, 15, 17, 17})) << "a quarter a frame, then activation";
+}
+
 TEST(Transforms, FollowTheLeftHandedEulerConventions) {
     World world;
     GameObject* go = CreateObject("T");

@@ -3,7 +3,6 @@
 
 #include "engine/core/world.h"
 #include "frame/pool.h"
-#include "kitchen/take_final_food_plate.h"
 
 using namespace engine;
 using namespace game;
@@ -11,10 +10,13 @@ using namespace game;
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Marks every copy, so a test can count the copies shown.
+class PooledItem : public Component {};
+
 Prefab PlatePrefab() {
     return Prefab{"Plate", [](Transform* parent) {
                       GameObject* root = CreateObject("Plate", parent);
-                      root->AddComponent<TakeFinalFoodPlate>();
+                      root->AddComponent<PooledItem>();
                       return root;
                   }};
 }
@@ -66,19 +68,40 @@ TEST(Pool, GivenBackCopiesAreHandedOutInTheOrderTheyCameBack) {
     EXPECT_EQ(pool->SpawnAndGetObject({}), b);
 }
 
-TEST(Pool, ASteakPlateKnowsItsPoolAndGoesBackToIt) {
+TEST(Pool, KeepsFirstInFirstOutAcrossTheRingsWrapAndGrowthAndAdoption) {
     World world;
-    SteakPool* steaks = MakePool<SteakPool>(true, 3);
-    SpagettiPool* pasta = MakePool<SpagettiPool>(true, 3);
-    GameObject* plate = steaks->SpawnAndGetObject({});
-    auto* station = plate->GetComponent<TakeFinalFoodPlate>();
-    ASSERT_NE(station, nullptr);
-    EXPECT_EQ(station->pool.Get(), steaks);
-    EXPECT_EQ(steaks->Count(), 2);
-    station->BackToPool();
-    EXPECT_EQ(steaks->Count(), 3);
-    EXPECT_EQ(pasta->Count(), 3);
-    EXPECT_FALSE(plate->ActiveSelf());
+    Pool* pool = MakePool<Pool>(true, 3);
+    Pool* other = MakePool<Pool>(true, 1);
+    // Take and give back more times than the ring is long: the order stays the hand-back order.
+    GameObject* a = pool->SpawnAndGetObject({});
+    GameObject* b = pool->SpawnAndGetObject({});
+    pool->CloseObjectAndAddList(a);
+    GameObject* c = pool->SpawnAndGetObject({});
+    pool->CloseObjectAndAddList(b);
+    pool->CloseObjectAndAddList(c);
+    EXPECT_EQ(pool->Count(), 3);
+    EXPECT_EQ(pool->Front(), a) << "the copy given back longest ago comes first";
+    // A full ring adopting another pool's copy grows and keeps its order.
+    GameObject* stranger = other->SpawnAndGetObject({});
+    pool->CloseObjectAndAddList(stranger);
+    EXPECT_EQ(pool->Count(), 4);
+    EXPECT_EQ(stranger->GetTransform().Parent(), &pool->GetTransform());
+    const GameObject* expected[] = {a, b, c, stranger};
+    for (const GameObject* e : expected) EXPECT_EQ(pool->SpawnAndGetObject({}), e);
+    EXPECT_EQ(pool->Count(), 0);
+}
+
+TEST(Pool, SkipsACopyDestroyedWhileIdle) {
+    World world;
+    Pool* pool = MakePool<Pool>(true, 2);
+    GameObject* doomed = pool->Front();
+    ASSERT_NE(doomed, nullptr);
+    Destroy(doomed);
+    world.Step(kFrame);
+    GameObject* served = pool->SpawnAndGetObject({});
+    ASSERT_NE(served, nullptr) << "the live copy behind the destroyed one is handed out";
+    EXPECT_TRUE(served->ActiveSelf());
+    EXPECT_EQ(pool->Count(), 0);
 }
 
 TEST(RemoveVFXPool, TwoEffectsOneSecondApartEachHideTwoSecondsAfterTheirOwnStart) {
@@ -86,17 +109,17 @@ TEST(RemoveVFXPool, TwoEffectsOneSecondApartEachHideTwoSecondsAfterTheirOwnStart
     RemoveVFXPool* pool = MakePool<RemoveVFXPool>(true, 2);
     pool->Spawn({});
     GameObject* first = nullptr;
-    for (auto& r : world.FindComponents<TakeFinalFoodPlate>()) first = &r->GetGameObject();
+    for (auto& r : world.FindComponents<PooledItem>()) first = &r->GetGameObject();
     ASSERT_NE(first, nullptr);
     for (int i = 0; i < 60; ++i) world.Step(kFrame);
     pool->Spawn({});
-    EXPECT_EQ(world.FindComponents<TakeFinalFoodPlate>().size(), 2u) << "both effects show at once";
+    EXPECT_EQ(world.FindComponents<PooledItem>().size(), 2u) << "both effects show at once";
     for (int i = 0; i < 59; ++i) world.Step(kFrame);
     EXPECT_TRUE(first->ActiveSelf());
     world.Step(kFrame);  // 2 s after the first start
     EXPECT_FALSE(first->ActiveSelf());
-    EXPECT_EQ(world.FindComponents<TakeFinalFoodPlate>().size(), 1u);
+    EXPECT_EQ(world.FindComponents<PooledItem>().size(), 1u);
     for (int i = 0; i < 60; ++i) world.Step(kFrame);
-    EXPECT_EQ(world.FindComponents<TakeFinalFoodPlate>().size(), 0u);
+    EXPECT_EQ(world.FindComponents<PooledItem>().size(), 0u);
     EXPECT_EQ(pool->Count(), 2);
 }

@@ -33,7 +33,12 @@ class SaveLoadTest : public ::testing::Test {
         store->savingObjectName = "Boxes";
         store->saveFilePath = store->DefaultFilePath();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        // Writes the frame asked for land before the folder goes.
+        DeferredWrites::Settle(true);
+        ReadFailpoints::Reset();
+        std::filesystem::remove_all(dir);
+    }
 
     void WriteFile(const std::string& text) { ASSERT_TRUE(AtomicWriteFile(store->saveFilePath, text)); }
     std::vector<int> IndexesInFile() {
@@ -108,24 +113,76 @@ TEST_F(SaveLoadTest, ContentCountNeverHandsOutAnIndexStillOrOnceHeld) {
     EXPECT_EQ(crate->saveIndex, 8) << "a deletion never lets an index come round again";
 }
 
-TEST_F(SaveLoadTest, DamagedFilesAreReportedAndTreatedAsMissing) {
+TEST_F(SaveLoadTest, AFileThatCannotBeUsedIsKeptAsideAndTheNextSaveStartsAnEmptyList) {
     struct Case {
-        const char* text;
+        const char* what;
+        std::string text;  // the file's contents
+        ReadFailpoints::Step failure;
         LogLevel level;
         const char* message;
+        bool keptAside;
     };
-    const Case cases[] = {{"", LogLevel::Warning, "JSON is empty!"},
-                          {"{\"data\": [", LogLevel::Error, "JSON deserialize unsuccesfull."},
-                          {"[1, 2]", LogLevel::Error, "JSON deserialize unsuccesfull."},
-                          {"{\"other\": []}", LogLevel::Error, "JSON deserialize unsuccesfull."}};
+    const std::string records = R"({"data":["{\"saveIndex\":6,\"position\":{\"x\":0,\"y\":0,\"z\":0},)"
+                                R"(\"eulerAngles\":{\"x\":0,\"y\":0,\"z\":0},\"index\":0}"]})";
+    const Case cases[] = {
+        {"empty", "", ReadFailpoints::Step::None, LogLevel::Warning, "JSON is empty!", false},
+        {"truncated", "{\"data\": [", ReadFailpoints::Step::None, LogLevel::Error,
+         "JSON deserialize unsuccesfull.", true},
+        {"not a wrapper", "[1, 2]", ReadFailpoints::Step::None, LogLevel::Error,
+         "JSON deserialize unsuccesfull.", true},
+        {"no list", "{\"other\": []}", ReadFailpoints::Step::None, LogLevel::Error,
+         "JSON deserialize unsuccesfull.", true},
+        {"unreadable", records, ReadFailpoints::Step::Open, LogLevel::Error, "Permission denied", true},
+        {"read error", records, ReadFailpoints::Step::Read, LogLevel::Error, "Input/output error", true},
+    };
+    const std::string aside = store->saveFilePath + ".bad";
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveFile(aside);
         WriteFile(c.text);
         store->startingContentCount = 2;
         LogCapture log;
+        ReadFailpoints::Set(c.failure);
         store->LoadContentCount();
-        EXPECT_TRUE(log.Contains(c.level, c.message)) << c.text;
-        EXPECT_EQ(store->contentCount, 2) << c.text;
+        ReadFailpoints::Reset();
+        EXPECT_TRUE(log.Contains(c.level, c.message));
+        EXPECT_EQ(store->contentCount, 2);
+        if (c.keptAside) {
+            EXPECT_EQ(ReadTextFile(aside), c.text) << "every record it held can still be recovered";
+            EXPECT_TRUE(log.Contains(LogLevel::Error, aside)) << "a log line names where it went";
+        } else {
+            EXPECT_FALSE(FileExists(aside));
+        }
+        store->ReSave({}, {}, 0, 2);
+        DeferredWrites::Settle(true);  // the frame's end
+        EXPECT_EQ(IndexesInFile(), std::vector<int>{2});
+        if (c.keptAside) {
+            EXPECT_EQ(ReadTextFile(aside), c.text) << "the save did not overwrite it";
+        }
     }
+}
+
+TEST_F(SaveLoadTest, OnePauseReadsAndWritesTheFileOnceForAHundredBoxes) {
+    std::vector<Crate*> crates;
+    for (int i = 0; i < 100; ++i) {
+        Crate* crate = CreateObject("Crate")->AddComponent<Crate>();
+        crate->saveLoad = store;
+        crate->Save();
+        crates.push_back(crate);
+    }
+    DeferredWrites::Settle(true);
+    for (int i = 0; i < 100; ++i)
+        crates[static_cast<size_t>(i)]->GetTransform().SetPosition({float(i), 0, 0});
+    const unsigned long before = AtomicWritesDone();
+    world.SendAppPause(true);
+    EXPECT_EQ(AtomicWritesDone() - before, 1u) << "one write for the whole file";
+    std::vector<int> expected(100);
+    for (int i = 0; i < 100; ++i) expected[static_cast<size_t>(i)] = i;
+    EXPECT_EQ(IndexesInFile(), expected);
+    auto json = Json::Parse(*ReadTextFile(store->saveFilePath));
+    SaveLoad::Record last;
+    ASSERT_TRUE(SaveLoad::ParseRecord(json->Find("data")->At(99).AsString(), last));
+    EXPECT_EQ(last.position.x, 99.0f) << "the pause's poses are on disk when it returns";
 }
 
 TEST_F(SaveLoadTest, PausingSavesResumingDoesNotAndASceneBoxIsNeverReSaved) {

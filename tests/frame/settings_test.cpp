@@ -10,14 +10,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "frame/music_components.h"
 #include "frame/registries.h"
 #include "frame/settings.h"
 #include "frame/tags.h"
 #include "player/clickable_ui_list.h"
 #include "player/movement_controller.h"
 #include "player/simulation_player.h"
+#include "services/game_sounds.h"
 #include "services/test_env.h"
-#include "upkeep/music_components.h"
 
 using namespace engine;
 using namespace game;
@@ -55,6 +56,7 @@ struct SettingsFixture {
         GameObject* musicObject = CreateObject("Music");
         auto* musicComponents = musicObject->AddComponent<MusicComponents>();
         ambient = musicObject->AddComponent<AudioSource>();
+        game::RegisterGameSounds();
         ambient->clip = Synth::Clip("ambience");
         ambient->loop = true;
         ambient->volume = kSceneAmbientVolume;
@@ -206,7 +208,12 @@ INSTANTIATE_TEST_SUITE_P(FourSwitches, SettingsSwitch,
 TEST(Settings, AValueWrittenByHandCountsAsOnAndTheNextPressTurnsItOff) {
     SettingsFixture f;
     Prefs::SetInt(Key::isVibrationOpen, 7);
+    Prefs::SetInt(Key::isMusicOpen, 7);
+    LogCapture log;
     f.Build();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"isMusicOpen\" holds 7")) << "a corrected value is named";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"isVibrationOpen\" holds 7"));
+    EXPECT_TRUE(Settings::IsMusicOpen()) << "on, as the slider shows it";
     f.settings->OpenCloseVibration();
     EXPECT_EQ(Prefs::GetInt(Key::isVibrationOpen, -1), 0);
 }

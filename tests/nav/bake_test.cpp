@@ -68,5 +68,23 @@ TEST_F(Bake, ActivatingAScenesBakesItsFloors) {
     EXPECT_LT(RunUntilArrived(*chef, 20.0f), 20.0f) << "the chef walks from the kitchen into the dining room";
 }
 
+TEST_F(Bake, AnActivationBakesOnAWorkerAndTheFirstUseTakesTheMeshIn) {
+    world->RegisterScene(1, {"Restaurant", [this](SceneBuildSteps& steps) {
+                                 steps.Add("floor", [this] { Floor("Dining", {0, 0, 0}, 14, 12); });
+                             }});
+    Nav();  // the system is there when the scene activates, as the game's is
+    world->LoadScene(1);
+    Run(0.5f);                                 // frames without agents leave the bake to its worker
+    Obstacle("Pillar", {3, 0, 0}, {1, 2, 1});  // after the activation: counts from the next rebake only
+    NavMeshAgent* guest = Agent("Guest", {-5, 0, 0});
+    EXPECT_TRUE(guest->IsOnNavMesh()) << "the agent's arrival takes the worker's mesh in";
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(Nav().CalculatePath({-5, 0, 0}, {5, 0, 0}, corners));
+    EXPECT_EQ(corners.size(), 2u) << "the pillar came after the bake's geometry was taken";
+    world->RegisterScene(2, {"Empty", [](SceneBuildSteps&) {}});
+    world->LoadScene(2);
+    EXPECT_FALSE(Nav().HasMesh()) << "a scene with no floor bakes nothing, also in the background";
+}
+
 }  // namespace
 }  // namespace nav_test

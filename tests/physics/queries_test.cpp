@@ -66,6 +66,25 @@ TEST_F(Queries, QueriesSeeTransformsAndLayersChangedByCodeThisFrame) {
     EXPECT_NEAR(last.distance, 1.5f, 1e-3f) << "scaled to 3 m deep, its near face comes to z = 1.5";
 }
 
+TEST_F(Queries, QueriesSeeCollidersCarriedByTheirParentsAndFieldsChangedByTheNextStep) {
+    GameObject* cart = CreateObject("Cart");
+    GameObject* trolley = CreateObject("Trolley");
+    cart->GetTransform().SetParent(&trolley->GetTransform());
+    near->GetTransform().SetParent(&cart->GetTransform());
+    world->Step(kFrame);
+    trolley->GetTransform().SetPosition({0, 0, -1});
+    EXPECT_EQ(Look(LayerBit(kStations)), near);
+    EXPECT_NEAR(last.distance, 2.5f, 1e-3f) << "carried 1 m nearer by its grandparent, no step since";
+    near->GetTransform().SetParent(nullptr);
+    trolley->GetTransform().SetPosition({0, 0, -2});
+    EXPECT_EQ(Look(LayerBit(kStations)), near);
+    EXPECT_NEAR(last.distance, 2.5f, 1e-3f) << "taken off the cart, it stays where it was";
+    near->size = {1, 1, 3};
+    world->Step(kFrame);
+    EXPECT_NEAR((Look(LayerBit(kStations)), last.distance), 1.5f, 1e-3f)
+        << "made 3 m deep, seen after a step";
+}
+
 TEST_F(Queries, TriggersAreHitUnlessTheQueryIgnoresThem) {
     BoxCollider* door = Trigger("Door", {0, 1, 1}, {2, 2, 0.5f});
     EXPECT_EQ(Look(kAllLayers), door);

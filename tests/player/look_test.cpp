@@ -7,29 +7,39 @@
 namespace player_test {
 namespace {
 
-constexpr Vector2 kLookPress{1400, 540};  // a canvas point on the look panel (right half)
-
-class Look : public PlayerTest {
+class Look : public PlayerInTheRestaurant {
   protected:
+    void SetUp() override {
+        PlayerInTheRestaurant::SetUp();
+        // A canvas point on the scene's look panel, clear of the buttons over it.
+        const UIRect panel = rotation->containerRect->Rect();
+        lookPress = {panel.Center().x, panel.Center().y};
+        minPitch = rotation->minYAngle;
+        maxPitch = rotation->maxYAngle;
+        rotation->SetLook(0.0f, 0.0f);
+    }
     // The body's forward, level part.
     Vector3 Facing() const { return player->GetTransform().Forward().Horizontal().Normalized(); }
+
+    Vector2 lookPress;
+    float minPitch = 0.0f, maxPitch = 0.0f;  // degrees, the scene's limits
 };
 
 TEST_F(Look, PitchFollowsTheSwipeAndNeverLeavesItsLimits) {
-    driver->PressAt(kLookPress);
+    driver->PressAt(lookPress);
     EXPECT_TRUE(scene->rotationActive) << "a look touch marks the swipe as held";
-    driver->DragTo(kLookPress + Vector2{0, -10});
+    driver->DragTo(lookPress + Vector2{0, -10});
     EXPECT_GT(rotation->currentRotationX, 0.0f) << "a swipe downwards raises the pitch (looks down)";
 
-    Vector2 finger = kLookPress + Vector2{0, -10};
+    Vector2 finger = lookPress + Vector2{0, -10};
     float highest = rotation->currentRotationX;
     for (int i = 0; i < 40; ++i) {
         finger.y -= 10.0f;
         driver->DragTo(finger);
         highest = std::max(highest, rotation->currentRotationX);
     }
-    EXPECT_LE(highest, kMaxPitch);
-    EXPECT_NEAR(rotation->currentRotationX, kMaxPitch, 0.5f);
+    EXPECT_LE(highest, maxPitch);
+    EXPECT_NEAR(rotation->currentRotationX, maxPitch, 0.5f);
 
     float lowest = rotation->currentRotationX;
     for (int i = 0; i < 80; ++i) {
@@ -37,8 +47,8 @@ TEST_F(Look, PitchFollowsTheSwipeAndNeverLeavesItsLimits) {
         driver->DragTo(finger);
         lowest = std::min(lowest, rotation->currentRotationX);
     }
-    EXPECT_GE(lowest, kMinPitch);
-    EXPECT_NEAR(rotation->currentRotationX, kMinPitch, 0.5f);
+    EXPECT_GE(lowest, minPitch);
+    EXPECT_NEAR(rotation->currentRotationX, minPitch, 0.5f);
 
     driver->ReleaseAt(finger);
     EXPECT_FALSE(scene->rotationActive);
@@ -60,8 +70,8 @@ TEST_F(Look, WithAPitchPivotTheBodyStaysUprightAndTheEyeStaysPut) {
 
 TEST_F(Look, YawPassesThrough180WithoutAJump) {
     rotation->SetLook(0.0f, 170.0f);
-    driver->PressAt(kLookPress);
-    Vector2 finger = kLookPress;
+    driver->PressAt(lookPress);
+    Vector2 finger = lookPress;
     float previousYaw = rotation->currentRotationY;
     Vector3 previousFacing = Facing();
     for (int i = 0; i < 30; ++i) {
@@ -79,8 +89,8 @@ TEST_F(Look, YawPassesThrough180WithoutAJump) {
 }
 
 TEST_F(Look, TheViewStopsWhenTheFingerRests) {
-    driver->PressAt(kLookPress);
-    driver->DragTo(kLookPress + Vector2{40, 0}, 0, 4);
+    driver->PressAt(lookPress);
+    driver->DragTo(lookPress + Vector2{40, 0}, 0, 4);
     EXPECT_GT(rotation->currentRotationY, 0.0f);
     const float yaw = rotation->currentRotationY;
     Run(0.5f);  // the finger stays down and still: no drag events
@@ -88,7 +98,13 @@ TEST_F(Look, TheViewStopsWhenTheFingerRests) {
 }
 
 TEST_F(Look, AfterAResetAtYaw270TheYawReadsMinus90AndTheNextSwipeContinuesFromThere) {
-    player->GetTransform().SetEulerAngles({350.0f, 270.0f, 0.0f});
+    // Turned by code: yaw 270 on the body, pitch 350 (10 up) where the scene keeps it.
+    if (GameObject* pivot = rotation->pitchPivot.Get()) {
+        player->GetTransform().SetEulerAngles({0.0f, 270.0f, 0.0f});
+        pivot->GetTransform().SetLocalEulerAngles({350.0f, 0.0f, 0.0f});
+    } else {
+        player->GetTransform().SetEulerAngles({350.0f, 270.0f, 0.0f});
+    }
     rotation->ResetForOnboarding();
     EXPECT_NEAR(rotation->currentRotationY, -90.0f, 1e-3f);
     EXPECT_NEAR(rotation->currentRotationX, -10.0f, 1e-3f);
@@ -96,12 +112,12 @@ TEST_F(Look, AfterAResetAtYaw270TheYawReadsMinus90AndTheNextSwipeContinuesFromTh
     EXPECT_EQ(rotation->velocityY, 0.0f);
 
     const Vector3 before = Facing();
-    driver->PressAt(kLookPress);
-    driver->DragTo(kLookPress + Vector2{4, 0});
+    driver->PressAt(lookPress);
+    driver->DragTo(lookPress + Vector2{4, 0});
     EXPECT_GT(rotation->currentRotationY, -90.0f);
     EXPECT_LT(rotation->currentRotationY, -85.0f);
     EXPECT_LT(Angle(before, Facing()), 5.0f) << "no snap back to the old orientation";
-    driver->ReleaseAt(kLookPress + Vector2{4, 0});
+    driver->ReleaseAt(lookPress + Vector2{4, 0});
 }
 
 TEST_F(Look, LookAtPointAimsTheCameraRayAtTheTargetWithinThePitchLimits) {
@@ -111,7 +127,7 @@ TEST_F(Look, LookAtPointAimsTheCameraRayAtTheTargetWithinThePitchLimits) {
     EXPECT_NEAR(Dot(camera->GetTransform().Forward(), toTarget), 1.0f, 1e-5f);
 
     LookAt(Eye() + Vector3{0.0f, -10.0f, 0.1f});  // straight down
-    EXPECT_EQ(rotation->currentRotationX, kMaxPitch);
+    EXPECT_EQ(rotation->currentRotationX, maxPitch);
 }
 
 }  // namespace

@@ -8,9 +8,16 @@
 namespace player_test {
 namespace {
 
-constexpr Vector2 kPress{400, 500};  // a canvas point on the joystick panel (left half)
-
-class Joystick : public PlayerTest {};
+class Joystick : public PlayerInTheRestaurant {
+  protected:
+    void SetUp() override {
+        PlayerInTheRestaurant::SetUp();
+        StandOnTheSidewalk();
+        press = stickPress;
+        ringSize = joystick->joystickBG->sizeDelta;
+    }
+    Vector2 press, ringSize;
+};
 
 struct TravelCase {
     const char* name;
@@ -22,8 +29,8 @@ class JoystickTravel : public Joystick, public ::testing::WithParamInterface<Tra
 
 TEST_P(JoystickTravel, OutputIsShorterThanOneUnderOneUnitOfTravelAndAUnitVectorBeyond) {
     const TravelCase& c = GetParam();
-    driver->PressAt(kPress);
-    driver->DragTo(kPress + c.travel);
+    driver->PressAt(press);
+    driver->DragTo(press + c.travel);
     ASSERT_FALSE(outputs.empty());
     const Vector2 out = outputs.back();
     EXPECT_NEAR(out.Length(), c.length, 1e-3f);
@@ -44,20 +51,20 @@ TEST_F(Joystick, RingAppearsUnderTheFingerAndTheKnobStopsAtItsEdge) {
     RectTransform* knob = joystick->joystickHandle.Get();
     EXPECT_FALSE(ring->GetGameObject().ActiveSelf()) << "the ring is hidden until a finger lands";
 
-    driver->PressAt(kPress);
+    driver->PressAt(press);
     ASSERT_TRUE(ring->GetGameObject().ActiveSelf());
-    EXPECT_NEAR(ring->Rect().Center().x, kPress.x, 0.01f);
-    EXPECT_NEAR(ring->Rect().Center().y, kPress.y, 0.01f);
+    EXPECT_NEAR(ring->Rect().Center().x, press.x, 0.01f);
+    EXPECT_NEAR(ring->Rect().Center().y, press.y, 0.01f);
 
-    driver->DragTo(kPress + Vector2{30, 0});
-    EXPECT_NEAR(joystick->inputVector.x, 30.0f / (kRingSize.x / 2), 1e-3f);
+    driver->DragTo(press + Vector2{30, 0});
+    EXPECT_NEAR(joystick->inputVector.x, 30.0f / (ringSize.x / 2), 1e-3f);
     EXPECT_NEAR(knob->anchoredPosition.x, 30.0f, 1e-3f);
 
-    driver->DragTo(kPress + Vector2{0, -250});
+    driver->DragTo(press + Vector2{0, -250});
     EXPECT_NEAR(joystick->inputVector.y, -1.0f, 1e-3f) << "the knob never leaves the ring";
-    EXPECT_NEAR(knob->anchoredPosition.y, -kRingSize.y / 2, 1e-3f);
+    EXPECT_NEAR(knob->anchoredPosition.y, -ringSize.y / 2, 1e-3f);
 
-    driver->ReleaseAt(kPress + Vector2{0, -250});
+    driver->ReleaseAt(press + Vector2{0, -250});
     EXPECT_FALSE(ring->GetGameObject().ActiveSelf());
     EXPECT_EQ(knob->anchoredPosition, Vector2::Zero());
     EXPECT_EQ(outputs.back(), Vector2::Zero()) << "the release stops the walk";
@@ -65,12 +72,12 @@ TEST_F(Joystick, RingAppearsUnderTheFingerAndTheKnobStopsAtItsEdge) {
 }
 
 TEST_F(Joystick, ASecondFingerOnThePanelNeitherMovesNorReleasesTheStick) {
-    driver->PressAt(kPress, 0);
-    driver->DragTo(kPress + Vector2{0, 50}, 0);
-    driver->PressAt({200, 200}, 1);
-    driver->ReleaseAt({200, 200}, 1);
+    driver->PressAt(press, 0);
+    driver->DragTo(press + Vector2{0, 50}, 0);
+    driver->PressAt(stickCorner, 1);
+    driver->ReleaseAt(stickCorner, 1);
     EXPECT_EQ(input->move, Vector2(0, 1)) << "the first finger still holds the stick forward";
-    driver->ReleaseAt(kPress + Vector2{0, 50}, 0);
+    driver->ReleaseAt(press + Vector2{0, 50}, 0);
     EXPECT_EQ(input->move, Vector2::Zero());
 }
 
@@ -81,7 +88,7 @@ struct KeyCase {
     Vector2 expected;
 };
 
-class MoveKeys : public PlayerTest, public ::testing::WithParamInterface<KeyCase> {};
+class MoveKeys : public Joystick, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(MoveKeys, KeysAddToTheStickWithTheLengthClampedToOne) {
     const KeyCase& c = GetParam();
@@ -108,13 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"KeyAgainstStick", {Key::Up}, {0, -0.5f}, {0, 0.5f}}),
     [](const auto& named) { return std::string(named.param.name); });
 
-class Controller : public PlayerTest {};
+using Controller = Joystick;
 
 TEST_F(Controller, SpeedSettlesOnTheTargetAndSnapsToExactlyZeroAfterRelease) {
     input->HoldStick({0, 1});
     Run(1.0f);
     EXPECT_EQ(movement->_speed, movement->MoveSpeed) << "inside the 0.1 band it takes the target itself";
-    EXPECT_NEAR(capsule->Velocity().z, movement->MoveSpeed, 0.05f);
+    EXPECT_NEAR(capsule->Velocity().x, movement->MoveSpeed, 0.05f) << "along the facing, +X";
 
     input->ReleaseStick();
     world->Step(kFrame);
@@ -134,13 +141,14 @@ TEST_F(Controller, SpeedSettlesOnTheTargetAndSnapsToExactlyZeroAfterRelease) {
 
 struct PitchCase {
     const char* name;
-    float pitch;  // degrees
+    float share;  // of the scene's limit: 1 the lowest look down, -1 the highest look up
 };
 
-class WalkAtPitch : public PlayerTest, public ::testing::WithParamInterface<PitchCase> {};
+class WalkAtPitch : public Joystick, public ::testing::WithParamInterface<PitchCase> {};
 
 TEST_P(WalkAtPitch, WalksOnTheLevelAtFullSpeedWhateverThePitch) {
-    rotation->SetLook(GetParam().pitch, 90.0f);  // facing +X
+    const float share = GetParam().share;
+    rotation->SetLook(share > 0.0f ? maxPitch * share : -minPitch * share, 90.0f);  // facing +X
     Run(0.2f);
     const float standing = Feet().y;
     input->HoldStick({0, 1});
@@ -152,53 +160,53 @@ TEST_P(WalkAtPitch, WalksOnTheLevelAtFullSpeedWhateverThePitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitch, WalkAtPitch,
-                         ::testing::Values(PitchCase{"LookingDown", kMaxPitch}, PitchCase{"Level", 0.0f},
-                                           PitchCase{"LookingUp", kMinPitch}),
+                         ::testing::Values(PitchCase{"LookingDown", 1.0f}, PitchCase{"Level", 0.0f},
+                                           PitchCase{"LookingUp", -1.0f}),
                          [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(Controller, ABodyInTheAirFallsAndLands) {
-    player->GetTransform().SetPosition({0, 1.5f, 0});
+    player->GetTransform().SetPosition(kSidewalk + Vector3{0, 1.5f, 0});
     world->Step(kFrame);
     EXPECT_FALSE(movement->Grounded);
     Run(1.0f);
-    EXPECT_NEAR(Feet().y, kSkin, 0.02f);
+    EXPECT_NEAR(Feet().y, 0.0f, 0.02f) << "back on the sidewalk";
     EXPECT_TRUE(movement->Grounded);
 }
 
 TEST_F(Controller, WhileFrozenNeitherJoystickNorLookReactAndTheBodyHangsStill) {
-    player->GetTransform().SetPosition({0, 1.5f, 0});
+    player->GetTransform().SetPosition(kSidewalk + Vector3{0, 1.5f, 0});
     player->StopControl();
     const float yaw = rotation->currentRotationY;
 
     input->HoldStick({0, 1});
-    driver->PressAt(kPress);
-    driver->DragTo(kPress + Vector2{0, 80}, 0, 5);
-    driver->PressAt({1400, 500}, 1);
-    driver->DragTo({1700, 300}, 1, 10);
+    driver->PressAt(press);
+    driver->DragTo(press + Vector2{0, 80}, 0, 5);
+    driver->PressAt(lookPress, 1);
+    driver->DragTo(lookPress + Vector2{300, -200}, 1, 10);
     Run(1.0f);
 
     EXPECT_TRUE(outputs.empty()) << "the joystick gave no output";
     EXPECT_FALSE(joystick->joystickBG->GetGameObject().ActiveSelf());
     EXPECT_EQ(rotation->currentRotationY, yaw);
     EXPECT_FALSE(scene->rotationActive);
-    EXPECT_EQ(Feet(), Vector3(0, 1.5f, 0)) << "no fall, no walk";
+    EXPECT_NEAR(Distance(Feet(), Vector3(0, 1.5f, 0)), 0.0f, 1e-4f) << "no fall, no walk";
 
     player->OpenControl();
     Run(1.0f);
-    EXPECT_NEAR(Feet().y, kSkin, 0.02f) << "unfrozen, it falls and walks again";
-    EXPECT_GT(Feet().z, 1.0f);
+    EXPECT_NEAR(Feet().y, 0.0f, 0.02f) << "unfrozen, it falls and walks again";
+    EXPECT_GT(Feet().x, 1.0f);
 }
 
 TEST_F(Controller, AFingerLiftedWhileFrozenStillEndsTheStickAndTheSwipe) {
-    driver->PressAt(kPress, 0);
-    driver->DragTo(kPress + Vector2{0, 40}, 0);
-    driver->PressAt({1400, 500}, 1);
+    driver->PressAt(press, 0);
+    driver->DragTo(press + Vector2{0, 40}, 0);
+    driver->PressAt(lookPress, 1);
     ASSERT_EQ(input->move, Vector2(0, 1));
     ASSERT_TRUE(scene->rotationActive);
 
     player->StopControl();
-    driver->ReleaseAt(kPress + Vector2{0, 40}, 0);
-    driver->ReleaseAt({1400, 500}, 1);
+    driver->ReleaseAt(press + Vector2{0, 40}, 0);
+    driver->ReleaseAt(lookPress, 1);
     EXPECT_EQ(input->move, Vector2::Zero());
     EXPECT_FALSE(scene->rotationActive) << "taps must work again after the mode closes";
 
@@ -209,9 +217,9 @@ TEST_F(Controller, AFingerLiftedWhileFrozenStillEndsTheStickAndTheSwipe) {
 }
 
 TEST_F(Controller, HidingTheControlsMidTouchReleasesStickAndSwipe) {
-    driver->PressAt(kPress, 0);
-    driver->DragTo(kPress + Vector2{40, 0}, 0);
-    driver->PressAt({1400, 500}, 1);
+    driver->PressAt(press, 0);
+    driver->DragTo(press + Vector2{40, 0}, 0);
+    driver->PressAt(lookPress, 1);
     playerComponents->controller->SetActive(false);
     EXPECT_EQ(input->move, Vector2::Zero());
     EXPECT_FALSE(scene->rotationActive);

@@ -1,10 +1,8 @@
-// A small restaurant corner for the player's tests: the registries, a floor, the player's body with
-// its camera, movement controller, look ray and interact controller, the on-screen controls (the
-// joystick panel on the left half, the look panel on the right half, the interact button bottom
-// right) and spy stations that log every frame operation they receive.
-//
-// Layers: the floor is 0 (the ground), the body 8, stations 15 (the interactable layer).
-// The screen is 1280x720, so the screen canvas is the 1920x1080 reference.
+// PlayerInTheRestaurant: the player as the scene builds it (restaurant_test::RestaurantTest), with
+// its controls: the joystick and look panels and the interact button the scene lays out, the
+// scene's pitch limits, and a stretch of open sidewalk for the walks. SpyStation, put in front of
+// the player, logs every frame operation it receives. The screen is 1280x720, so the screen canvas
+// is the 1920x1080 reference.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,6 +38,8 @@
 #include "player/simulation_player_controller.h"
 #include "player/simulation_rotation.h"
 #include "player/target_look_control.h"
+#include "scene/restaurant_fixture.h"
+#include "scene/restaurant_layout.h"
 #include "storage/temp_dir.h"
 
 namespace player_test {
@@ -47,15 +47,9 @@ namespace player_test {
 using namespace engine;
 using namespace game;
 
-inline constexpr float kFrame = 1.0f / 60.0f;
-inline constexpr int kFloorLayer = 0;
-inline constexpr int kBodyLayer = 8;
-inline constexpr int kStationLayer = 15;
-inline constexpr float kSkin = 0.08f;       // the controller rests this far above the floor, metres
-inline constexpr float kEyeHeight = 1.6f;   // camera above the body's origin, metres
-inline constexpr float kMinPitch = -60.0f;  // degrees
-inline constexpr float kMaxPitch = 60.0f;
-inline constexpr Vector2 kRingSize{200.0f, 200.0f};  // canvas units
+using restaurant_test::kFrame;
+using restaurant_test::kStationLayer;
+inline constexpr float kSkin = game::layout::kPlayerSkin;  // the controller rests this far above the floor
 
 // A station that logs "<label>.<operation>" for each frame operation it receives.
 class SpyStation : public InteractableObject {
@@ -90,132 +84,42 @@ class SpyStation : public InteractableObject {
     }
 };
 
-class PlayerTest : public ::testing::Test {
+// The player in the restaurant the scene builds, standing where the scene puts it.
+class PlayerInTheRestaurant : public restaurant_test::RestaurantTest {
   protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Random::Seed(11);
-        Screen::SetSize(1280, 720);
-        DataDirectory::SetPathForTests(dir.path);
-        Prefs::Open(dir.File("prefs.json"));
-        services = TestServices::Install();
-        world = std::make_unique<World>();
-        driver = std::make_unique<UITestDriver>(*world);
-        Build();
-        world->Step(kFrame);  // creation steps, first layout
-    }
-    void TearDown() override {
-        driver.reset();
-        world.reset();
-        Prefs::Close();
-        Services::Reset();
-    }
-
-    void Build() {
-        CreationBatch batch;
-        GameObject* registries = CreateObject("Registries");
-        scene = registries->AddComponent<SimulationSceneComponents>();
-        playerComponents = registries->AddComponent<SimulationPlayerComponents>();
-        uiComponents = registries->AddComponent<UIComponents>();
-        scene->playerComponents = playerComponents;
-        scene->uiComponents = uiComponents;
-
-        GameObject* floor = CreateObject("Floor");
-        floor->SetLayer(kFloorLayer);
-        floor->GetTransform().SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {40, 1, 40};
-
-        GameObject* body = CreateObject("Player");
-        body->SetLayer(kBodyLayer);
-        body->GetTransform().SetPosition({0, kSkin, 0});
-        capsule = body->AddComponent<CharacterController>();
-        capsule->center = {0, 0.9f, 0};
-        capsule->radius = 0.35f;
-        capsule->height = 1.8f;
-        capsule->skinWidth = kSkin;
-        input = body->AddComponent<MoveInput>();
-        movement = body->AddComponent<MovementController>();
-        movement->GroundLayers = LayerBit(kFloorLayer);
-        player = body->AddComponent<SimulationPlayer>();
-        look = body->AddComponent<TargetLookControl>();
-        look->targetLayer = LayerBit(kStationLayer);
-        playerController = body->AddComponent<SimulationPlayerController>();
-        playerController->targetLookControl = look;
-        player->movementController = movement;
-        player->rayController = look;
-
-        GameObject* eye = CreateObject("Camera", &body->GetTransform());
-        eye->GetTransform().SetLocalPosition({0, kEyeHeight, 0});
-        camera = eye->AddComponent<Camera>();
-        look->playerCamera = eye;
-
-        playerComponents->player = body;
-        playerComponents->playerScript = player;
-        playerComponents->playerCamera = eye;
-        playerComponents->characterController = capsule;
-
-        BuildControls(body);
-        BuildInteractButton();
-    }
-
-    void BuildControls(GameObject* body) {
-        RectTransform* root = ui::CreateUIObject("Controls");
-        root->GetGameObject().AddComponent<Canvas>();
-        playerComponents->controller = &root->GetGameObject();
-
-        RectTransform* left = Panel(root, "JoystickPanel", {0, 0}, {0.5f, 1});
-        joystick = left->GetGameObject().AddComponent<SimulationMovement>();
-        joystick->containerRect = left;
-        joystick->movementController = movement;
-        RectTransform* ring = ui::CreateUIObject("Ring", left);
-        ring->sizeDelta = kRingSize;
-        ring->GetGameObject().AddComponent<Image>()->raycastTarget = false;
-        RectTransform* knob = ui::CreateUIObject("Knob", ring);
-        knob->sizeDelta = {80, 80};
-        knob->GetGameObject().AddComponent<Image>()->raycastTarget = false;
-        joystick->joystickBG = ring;
-        joystick->joystickHandle = knob;
-        input->ListenToJoystick(joystick->touchZoneOutputEvent);
+        RestaurantTest::SetUp();
+        Launch();
+        input = playerComponents->player->GetComponent<MoveInput>();
+        camera = eye->GetComponent<Camera>();
+        interactButton = uiComponents->interactButton.Get();
+        joystick = world->FindComponent<SimulationMovement>(true);
+        capsule = playerComponents->characterController.Get();
+        ASSERT_TRUE(input && camera && interactButton && joystick && capsule)
+            << "the scene's player and controls";
         joystickSubscription =
             joystick->touchZoneOutputEvent.Subscribe([this](Vector2 v) { outputs.push_back(v); });
-
-        RectTransform* right = Panel(root, "LookPanel", {0.5f, 0}, {1, 1});
-        rotation = right->GetGameObject().AddComponent<SimulationRotation>();
-        rotation->containerRect = right;
-        rotation->player = body;
-        rotation->movementController = movement;
-        rotation->minYAngle = kMinPitch;
-        rotation->maxYAngle = kMaxPitch;
-        rotation->smoothTime = 0.02f;
+        // Canvas points on the scene's two touch panels, clear of the buttons over them.
+        const UIRect stickPanel = joystick->containerRect->Rect();
+        stickPress = stickPanel.Center();
+        stickCorner = {stickPanel.x + stickPanel.width * 0.2f, stickPanel.y + stickPanel.height * 0.3f};
+        const UIRect lookPanel = rotation->containerRect->Rect();
+        lookPress = lookPanel.Center();
+        minPitch = rotation->minYAngle;
+        maxPitch = rotation->maxYAngle;
     }
 
-    void BuildInteractButton() {
-        RectTransform* root = ui::CreateUIObject("Buttons");
-        Canvas* canvas = root->GetGameObject().AddComponent<Canvas>();
-        canvas->sortOrder = 10;  // above the touch panels
-        RectTransform* rect = ui::CreateUIObject("InteractButton", root);
-        rect->Place({1, 0}, {-150, 150}, {180, 180});
-        Image* icon = rect->GetGameObject().AddComponent<Image>();
-        interactButton = rect->GetGameObject().AddComponent<InteractButton>();
-        interactButton->image = icon;
-        interactButton->startingSprite = Sprite("hand");
-        RectTransform* highlight = ui::CreateUIObject("Highlight", rect);
-        highlight->GetGameObject().AddComponent<Image>()->raycastTarget = false;
-        highlight->GetGameObject().SetActive(false);
-        interactButton->outline = &highlight->GetGameObject();
-        uiComponents->interactButton = interactButton;
-        playerController->ListenTo(*interactButton);
+    // Stands the player on the open sidewalk in front of the restaurant, facing +X along it, so a
+    // walk of a few metres meets nothing.
+    void StandOnTheSidewalk() {
+        Teleport(kSidewalk, 90.0f);
+        Frames(2);
+        outputs.clear();
     }
-
-    static RectTransform* Panel(RectTransform* parent, const char* name, Vector2 anchorMin,
-                                Vector2 anchorMax) {
-        RectTransform* panel = ui::CreateUIObject(name, parent);
-        panel->SetAnchors(anchorMin, anchorMax);
-        panel->sizeDelta = {0, 0};
-        Image* image = panel->GetGameObject().AddComponent<Image>();
-        image->color = Color::Clear();
-        return panel;
-    }
+    // The feet relative to where StandOnTheSidewalk put them.
+    Vector3 Feet() const { return playerComponents->player->GetTransform().Position() - kSidewalk; }
+    static constexpr Vector3 kSidewalk{-5.0f, kSkin,
+                                       -3.0f};  // 3 m in front of the building, left of the door
 
     // A 1 m station box on the interactable layer at `position`, its outline off.
     SpyStation* Station(const std::string& label, Vector3 position) {
@@ -231,42 +135,22 @@ class PlayerTest : public ::testing::Test {
         station->actionSprite = Sprite("bell");
         return station;
     }
-
-    Vector3 Eye() const { return camera->GetTransform().Position(); }
-    void LookAt(Vector3 point) { rotation->LookAtPoint(point, camera->GetTransform()); }
-    void LookAt(const Component& target) { LookAt(target.GetTransform().Position()); }
+    Vector3 Eye() const { return eye->GetTransform().Position(); }
     // The window pixel where a world point appears.
     Vector2 PixelsOf(Vector3 point) const {
         const Vector3 p = camera->WorldToScreenPoint(point);
         return {p.x, p.y};
     }
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-        for (int i = 0; i < frames; ++i) world->Step(kFrame);
-    }
-    Vector3 Feet() const { return player->GetTransform().Position(); }
 
-    storage_test::TempDir dir;
-    TestServices services;
-    std::unique_ptr<World> world;
-    std::unique_ptr<UITestDriver> driver;
-
-    SimulationSceneComponents* scene = nullptr;
-    SimulationPlayerComponents* playerComponents = nullptr;
-    UIComponents* uiComponents = nullptr;
-    CharacterController* capsule = nullptr;
     MoveInput* input = nullptr;
-    MovementController* movement = nullptr;
-    SimulationPlayer* player = nullptr;
-    TargetLookControl* look = nullptr;
-    SimulationPlayerController* playerController = nullptr;
     Camera* camera = nullptr;
-    SimulationMovement* joystick = nullptr;
-    SimulationRotation* rotation = nullptr;
     InteractButton* interactButton = nullptr;
-
-    std::vector<std::string> log;  // spy stations' operations, in order
-    std::vector<Vector2> outputs;  // every joystick output, in order
+    SimulationMovement* joystick = nullptr;
+    CharacterController* capsule = nullptr;
+    Vector2 stickPress, stickCorner, lookPress;  // canvas units
+    float minPitch = 0.0f, maxPitch = 0.0f;      // degrees, the scene's limits
+    std::vector<std::string> log;                // spy stations' operations, in order
+    std::vector<Vector2> outputs;                // every joystick output, in order
     Subscription joystickSubscription;
 };
 

@@ -8,17 +8,17 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-constexpr Vector3 kAhead{0.0f, kEyeHeight + kSkin, 3.0f};    // a station 3 m in front of the eye
-constexpr Vector3 kRight{3.0f, kEyeHeight + kSkin, 3.0f};    // one to the front right
-constexpr Vector3 kBehind{0.0f, kEyeHeight + kSkin, -5.0f};  // nothing there
-
-class Targeting : public PlayerTest {
+class Targeting : public PlayerInTheRestaurant {
   protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        a = Station("A", kAhead);
-        b = Station("B", kRight);
-        LookAt(kBehind);
+        PlayerInTheRestaurant::SetUp();
+        // The scene stands the player facing +z into the dining room.
+        ahead = Eye() + Vector3{0.0f, 0.0f, 3.0f};    // a station 3 m in front of the eye
+        right = Eye() + Vector3{3.0f, 0.0f, 3.0f};    // one to the front right
+        behind = Eye() + Vector3{0.0f, 10.0f, 0.1f};  // the ceiling: nothing to look at
+        a = Station("A", ahead);
+        b = Station("B", right);
+        LookAt(behind);
         world->Step(kFrame);
         log.clear();
     }
@@ -32,10 +32,11 @@ class Targeting : public PlayerTest {
 
     SpyStation* a = nullptr;
     SpyStation* b = nullptr;
+    Vector3 ahead, right, behind;
 };
 
 TEST_F(Targeting, TurningFromAToBClosesAThenAsksAndFramesBInOneFrame) {
-    LookAndStep(kAhead);
+    LookAndStep(ahead);
     EXPECT_EQ(log, (Log{"A.Condition", "A.Open"}));
     EXPECT_TRUE(a->IsFramed());
     EXPECT_EQ(a->outline->color, Color(0, 1, 0, 1)) << "the creation step colours the frame opaque green";
@@ -43,7 +44,7 @@ TEST_F(Targeting, TurningFromAToBClosesAThenAsksAndFramesBInOneFrame) {
     EXPECT_TRUE(HighlightShown());
 
     log.clear();
-    LookAndStep(kRight);
+    LookAndStep(right);
     EXPECT_EQ(log, (Log{"A.Close", "B.Condition", "B.Open"}));
     EXPECT_FALSE(a->IsFramed());
     EXPECT_TRUE(b->IsFramed());
@@ -52,11 +53,11 @@ TEST_F(Targeting, TurningFromAToBClosesAThenAsksAndFramesBInOneFrame) {
 }
 
 TEST_F(Targeting, LookingAtAAwayAndBackClosesAndReframesAOnlyWhenTheTargetChanges) {
-    LookAndStep(kAhead);
+    LookAndStep(ahead);
     Run(0.5f);
     EXPECT_EQ(log, (Log{"A.Condition", "A.Open"})) << "a steady target is not asked again every frame";
 
-    LookAndStep(kBehind);
+    LookAndStep(behind);
     EXPECT_EQ(log, (Log{"A.Condition", "A.Open", "A.Close"}));
     EXPECT_FALSE(a->IsFramed());
     EXPECT_EQ(Icon()->sprite.name, "hand") << "the button shows its own icon again";
@@ -64,33 +65,33 @@ TEST_F(Targeting, LookingAtAAwayAndBackClosesAndReframesAOnlyWhenTheTargetChange
     EXPECT_EQ(look->interactableObjectLooking, nullptr);
     EXPECT_EQ(look->interactableObjectLastLooking, nullptr);
 
-    LookAndStep(kAhead);
+    LookAndStep(ahead);
     EXPECT_EQ(log, (Log{"A.Condition", "A.Open", "A.Close", "A.Condition", "A.Open"}));
     EXPECT_TRUE(a->IsFramed());
 }
 
 TEST_F(Targeting, AStationOnLayerZeroOrACollidermWithoutAStationIsNothingToLookAt) {
-    LookAndStep(kAhead);
+    LookAndStep(ahead);
     a->GetGameObject().SetLayer(0);
     world->Step(kFrame);
     EXPECT_EQ(log.back(), "A.Close") << "a station leaves targeting on layer 0";
 
     GameObject* wall = CreateObject("Wall");
     wall->SetLayer(kStationLayer);
-    wall->GetTransform().SetPosition(kRight);
+    wall->GetTransform().SetPosition(right);
     wall->AddComponent<BoxCollider>()->size = {1, 1, 1};
     b->GetGameObject().SetLayer(0);
     a->GetGameObject().SetLayer(kStationLayer);
-    LookAndStep(kAhead);
+    LookAndStep(ahead);
     log.clear();
-    LookAndStep(kRight);
+    LookAndStep(right);
     EXPECT_EQ(log, (Log{"A.Close"}));
     EXPECT_EQ(look->interactableObjectLooking, nullptr);
 }
 
 TEST_F(Targeting, PressingInteractOnAStationThatRefusedItsFrameStillInteracts) {
     a->condition = false;
-    LookAndStep(kAhead);
+    LookAndStep(ahead);
     EXPECT_EQ(log, (Log{"A.Condition"}));
     EXPECT_FALSE(a->IsFramed());
 
@@ -103,7 +104,7 @@ TEST_F(Targeting, PressingInteractOnAStationThatRefusedItsFrameStillInteracts) {
     EXPECT_EQ(log, (Log{"A.Condition", "A.Interact", "A.Released"}));
 
     // Nothing targeted: the button does nothing (scripted presses go the same way).
-    LookAndStep(kBehind);
+    LookAndStep(behind);
     log.clear();
     interactButton->Press();
     interactButton->Release();
@@ -112,7 +113,7 @@ TEST_F(Targeting, PressingInteractOnAStationThatRefusedItsFrameStillInteracts) {
 }
 
 TEST_F(Targeting, HidingThePressedInteractButtonReleasesTheHold) {
-    LookAndStep(kAhead);
+    LookAndStep(ahead);
     interactButton->Press();
     interactButton->GetGameObject().SetActive(false);
     EXPECT_EQ(log, (Log{"A.Condition", "A.Open", "A.Interact", "A.Released"}));
@@ -122,18 +123,18 @@ TEST_F(Targeting, HidingThePressedInteractButtonReleasesTheHold) {
 }
 
 TEST_F(Targeting, WithTheRayOffNothingChangesAndTheFirstFrameBackReframes) {
-    LookAndStep(kAhead);
+    LookAndStep(ahead);
     player->CloseRayControl();
     player->NullLookingObject();
     EXPECT_FALSE(a->IsFramed()) << "the looked-at station's outline goes out";
     EXPECT_EQ(look->interactableObjectLooking, nullptr);
     EXPECT_EQ(look->interactableObjectLastLooking, a) << "the last one stays recorded";
 
-    LookAndStep(kRight);
+    LookAndStep(right);
     Run(0.2f);
     EXPECT_EQ(log, (Log{"A.Condition", "A.Open"})) << "nothing is framed or closed while the ray is off";
 
-    LookAt(kAhead);
+    LookAt(ahead);
     player->OpenRayControl();
     world->Step(kFrame);
     EXPECT_EQ(log, (Log{"A.Condition", "A.Open", "A.Close", "A.Condition", "A.Open"}));
@@ -141,11 +142,25 @@ TEST_F(Targeting, WithTheRayOffNothingChangesAndTheFirstFrameBackReframes) {
 }
 
 TEST_F(Targeting, OutsideFreeWalkingTheBaseNeverFrames) {
-    player->state = SimulationPlayer::States::InObjectPlacement;
-    LookAndStep(kAhead);
+    player->SetState(SimulationPlayer::States::InObjectPlacement);
+    LookAndStep(ahead);
     EXPECT_EQ(log, (Log{"A.Condition", "A.Open"}));
     EXPECT_FALSE(a->IsFramed());
     EXPECT_EQ(Icon()->sprite.name, "hand");
+}
+
+TEST_F(Targeting, EnteringAModeTakesTheFrameOffTheStationLookedAtAndLeavingItFramesAgain) {
+    LookAndStep(ahead);
+    ASSERT_TRUE(a->IsFramed());
+    player->SetState(SimulationPlayer::States::InServicePoint);
+    EXPECT_EQ(player->StateName(), "InServicePoint");
+    EXPECT_FALSE(a->IsFramed()) << "no station keeps its outline under a mode";
+    world->Step(kFrame);
+    EXPECT_FALSE(a->IsFramed());
+    player->SetState(SimulationPlayer::States::None);
+    world->Step(kFrame);
+    EXPECT_TRUE(a->IsFramed()) << "free walking frames the station looked at again";
+    EXPECT_EQ(player->StateName(), "None");
 }
 
 // ---------------------------------------------------------------- direct touches
@@ -164,7 +179,7 @@ TEST_P(DirectTouch, ActsOnlyWhenFramedStillAndNotTurning) {
     // Wide, so that the ray stays on it while the body slides sideways.
     a->GetComponent<BoxCollider>()->size = {8, 1, 1};
     a->mouseClickDelayActive = false;
-    if (c.situation != Touch::NotFramed) LookAndStep(kAhead);
+    if (c.situation != Touch::NotFramed) LookAndStep(ahead);
     if (c.situation == Touch::Sliding) {
         input->HoldStick({1, 0});
         Run(0.3f);
@@ -173,7 +188,12 @@ TEST_P(DirectTouch, ActsOnlyWhenFramedStillAndNotTurning) {
         ASSERT_GT(movement->_speed, 0.0f);
         ASSERT_TRUE(a->IsFramed());
     }
-    if (c.situation == Touch::SwipeHeld) driver->PressAt({1800, 1000});  // on the look panel, over the sky
+    if (c.situation == Touch::SwipeHeld) {
+        // A finger held on the look panel, away from the station and the buttons over the panel.
+        const UIRect panel = rotation->containerRect->Rect();
+        driver->PressAt({panel.Center().x + panel.width * 0.3f, panel.Center().y + panel.height * 0.3f});
+        ASSERT_TRUE(scene->rotationActive) << "the finger holds a look swipe";
+    }
     log.clear();
 
     a->OnPointerDown(PointerEventData{});
@@ -194,8 +214,8 @@ class ThroughTheLookPanel : public Targeting {
         Targeting::SetUp();
         // Wide: framed by the centre ray, and reachable by a finger on the right half.
         a->GetComponent<BoxCollider>()->size = {4, 1, 1};
-        LookAndStep(kAhead);
-        finger = PixelsOf(kAhead + Vector3{1.5f, 0, -0.5f});
+        LookAndStep(ahead);
+        finger = PixelsOf(ahead + Vector3{1.5f, 0, -0.5f});
         ASSERT_GT(finger.x, 700.0f) << "the finger lands on the look panel";
         log.clear();
     }
@@ -228,7 +248,7 @@ TEST_F(ThroughTheLookPanel, AStationWithoutTheDelayActsAtTheTouchDown) {
 
 TEST_F(ThroughTheLookPanel, AnOnObjectButtonHidesTheControlsUntilTheFingerLifts) {
     GameObject* switchObject = CreateObject("StoveSwitch");
-    switchObject->GetTransform().SetPosition(kAhead + Vector3{1.5f, 0, -1.0f});
+    switchObject->GetTransform().SetPosition(ahead + Vector3{1.5f, 0, -1.0f});
     switchObject->AddComponent<BoxCollider>()->size = {0.4f, 0.4f, 0.2f};
     switchObject->AddComponent<ClickController>();
     world->Step(kFrame);

@@ -121,4 +121,33 @@ TEST_F(OutlineTest, AnOutlineOnAParentRingsItsChildrenInItsOwnColour) {
     EXPECT_EQ(PixelsOf(f, kGreen).count, 0);
 }
 
+TEST_F(OutlineTest, TheRingFollowsAnObjectThatMovesAndShrinksBetweenFrames) {
+    // Last frame's bigger silhouette must leave nothing behind: the ring of this frame is read from
+    // a mask that is clear all round the area it draws.
+    Screen::SetSize(640, 360);
+    MeshRenderer* box = BuildFaceOnBox();
+    box->GetGameObject().AddComponent<Outline>();
+    box->GetTransform().SetLocalScale({2.5f, 2.5f, 2.5f});
+    Render();
+    box->GetTransform().SetLocalScale({0.6f, 0.6f, 0.6f});
+    box->GetTransform().SetPosition({0.8f, 0.3f, 0.0f});
+    const Frame f = Render();
+    const Rect s = PixelsOf(f, kRed);
+    ASSERT_GT(s.count, 0);
+    // Every green pixel lies within the ring width (1.5 px at 360 lines) of a red one.
+    const float reach2 = 2.0f * 2.0f;
+    for (int y = 0; y < f.height; ++y) {
+        for (int x = 0; x < f.width; ++x) {
+            if (!(f.At(x, y) == kGreen)) continue;
+            float best = 1e9f;
+            for (int v = std::max(0, y - 3); v <= std::min(f.height - 1, y + 3); ++v)
+                for (int u = std::max(0, x - 3); u <= std::min(f.width - 1, x + 3); ++u)
+                    if (f.At(u, v) == kRed)
+                        best = std::min(best, static_cast<float>((u - x) * (u - x) + (v - y) * (v - y)));
+            ASSERT_LE(best, reach2) << "a stray outline pixel at " << x << ", " << y
+                                    << ", away from the silhouette";
+        }
+    }
+}
+
 }  // namespace

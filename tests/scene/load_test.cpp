@@ -11,6 +11,7 @@
 #include "economy/new_day_energy_ui.h"
 #include "economy/simulation_money_manager.h"
 #include "economy/token_manager.h"
+#include "frame/music_components.h"
 #include "frame/notification_manager.h"
 #include "frame/pool.h"
 #include "frame/settings.h"
@@ -24,7 +25,6 @@
 #include "upkeep/dirt.h"
 #include "upkeep/dirt_cleaning_canvas.h"
 #include "upkeep/dirt_spawner.h"
-#include "upkeep/music_components.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "economy/money_values.h"
 #include "economy/new_day_energy_ui.h"
 #include "economy/simulation_money_manager.h"
+#include "frame/music_components.h"
 #include "frame/settings.h"
 #include "frame/tags.h"
 #include "player/clickable_ui_list.h"
@@ -20,7 +21,6 @@
 #include "upkeep/dirt.h"
 #include "upkeep/dirt_cleaning_canvas.h"
 #include "upkeep/dirt_spawner.h"
-#include "upkeep/music_components.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "player/interact_button.h"
@@ -160,5 +162,53 @@ TEST_F(Stations, TheWorkerRoomStaysShutBelowLevelFourWithItsSignShowing) {
     EXPECT_FALSE(door->doorIsOpen);
     EXPECT_LT(Body().Position().z, L::kDividerZ) << "the shut leaf keeps the player in the dining room";
 }
+
+}  // namespace
+
+namespace {
+
+// A tap on a framed station's collider uses it, as the interact button does.
+struct TapCase {
+    const char* name;
+    const char* station;  // the object carrying the station and its collider
+};
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TappingAStation : public Stations, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TappingAStation, UsesItWhenFramed) {
+    engine::GameObject* station = Named(GetParam().station);
+    ASSERT_NE(station, nullptr);
+    auto* collider = station->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    const Vector3 aim = collider->Bounds().center;
+    Vector3 away = (Vector3{0.0f, 0.0f, 5.0f} - aim).Horizontal().Normalized();
+    Teleport({aim.x + away.x * 1.6f, L::kPlayerSkin, aim.z + away.z * 1.6f}, 0.0f);
+    LookAt(aim);
+    Run(5);
+    auto* lamp = station->GetComponent<game::DemoLamp>();
+    auto* bell = station->GetComponent<game::DemoBell>();
+    ASSERT_TRUE(station->GetComponent<engine::Outline>()->Enabled()) << "framed by the look ray";
+    const bool lampWasOn = lamp && lamp->isOn;
+    const int rings = bell ? bell->RingCount() : 0;
+
+    const Vector3 p = engine::Camera::Main()->WorldToScreenPoint(aim);
+    driver->PressAtPixels({p.x, p.y}, 0);
+    Run(3);
+    driver->Release(0);
+    RunSeconds(0.3f);
+    if (lamp) {
+        EXPECT_NE(lamp->isOn, lampWasOn) << "the tap switched the lamp";
+    }
+    if (bell) {
+        EXPECT_EQ(bell->RingCount(), rings + 1) << "the tap rang the bell";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, TappingAStation,
+                         ::testing::Values(TapCase{"TheBell", "DemoBell"}, TapCase{"TheLamp", "DemoLamp"}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -66,6 +66,76 @@ TEST(ReadTextFile, GivesNothingQuietlyForAMissingFileAndAnErrorForAnUnreadableOn
     Log::SetEcho(true);
 }
 
+TEST(ReadRegularFile, RefusesWhatIsNotARegularFileOrTooLargeWithoutBlocking) {
+    TempDir dir;
+    const std::string fifo = dir.File("notifications.json");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = dir.File("prefs.json");
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+    // Sparse: 50 MB on paper, nothing on disk.
+    const std::string large = dir.File("large.json");
+    ASSERT_TRUE(AtomicWriteFile(large, "{}"));
+    std::filesystem::resize_file(large, 50u << 20);
+    const std::string atCap = dir.File("cap.json");
+    ASSERT_TRUE(AtomicWriteFile(atCap, std::string(kMaxReadBytes, ' ')));
+    struct Case {
+        std::string path;
+        const char* reason;  // empty: read
+    };
+    const Case cases[] = {{fifo, "it is a FIFO, not a regular file"},
+                          {zero, "it is a character device, not a regular file"},
+                          {large, "larger than the 4 MB it may hold"},
+                          {dir.path, "it is a directory"},
+                          {atCap, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ReadResult read = ReadRegularFile(c.path);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(read.status, ReadResult::Status::Read);
+            EXPECT_EQ(read.text.size(), kMaxReadBytes) << "a file of exactly the cap is read whole";
+            continue;
+        }
+        EXPECT_EQ(read.status, ReadResult::Status::Failed);
+        EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.reason;
+        EXPECT_TRUE(read.text.empty());
+    }
+    EXPECT_TRUE(ReadRegularFile(dir.path).isDirectory);
+    EXPECT_EQ(ReadRegularFile(dir.File("missing")).status, ReadResult::Status::Missing);
+}
+
+TEST(KeepAside, MovesAFileOrLinkToNameBadButNeverADirectory) {
+    Log::SetEcho(false);
+    TempDir dir;
+    const std::string file = dir.File("TraySave.json");
+    ASSERT_TRUE(AtomicWriteFile(file + ".bad", "older"));
+    ASSERT_TRUE(AtomicWriteFile(file, "damaged"));
+    bool kept = false;
+    EXPECT_EQ(KeepAside(file, &kept), "it is kept as \"" + file + ".bad\"");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(FileExists(file));
+    EXPECT_EQ(ReadTextFile(file + ".bad"), "damaged") << "the newest damage replaces an older copy";
+
+    const std::string link = dir.File("prefs.json");
+    ASSERT_EQ(::symlink("/dev/zero", link.c_str()), 0);
+    KeepAside(link, &kept);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(std::filesystem::is_symlink(link + ".bad")) << "the link itself moves, not what it names";
+
+    const std::string folder = dir.File("KitchenSave.json");
+    std::filesystem::create_directory(folder);
+    EXPECT_NE(KeepAside(folder, &kept).find("directory"), std::string::npos);
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    ASSERT_TRUE(AtomicWriteFile(file, "again"));
+    ReadFailpoints::SetKeepAsideFails(true);
+    EXPECT_NE(KeepAside(file, &kept).find("could not be moved aside"), std::string::npos);
+    ReadFailpoints::Reset();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(ReadTextFile(file), "again");
+    Log::SetEcho(true);
+}
+
 TEST_F(AtomicWrite, ReplacesTheContentsWholeAndLeavesNoTemporaryFile) {
     std::string large(1 << 20, 'x');  // larger than one write call may take
     large[12345] = '\0';
@@ -115,9 +185,60 @@ TEST_F(AtomicWrite, ARealRenameFailureOverANonEmptyDirectoryKeepsItIntact) {
     LogCapture log;
     EXPECT_FALSE(AtomicWriteFile(blocked, "{}"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, blocked));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Is a directory"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "a directory, not a regular file"));
     EXPECT_EQ(ReadTextFile(blocked + "/inside.json"), kOldContents);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"KitchenSave.json", "TablesSave.json"}));
+}
+
+TEST_F(AtomicWrite, ReplacesOnlyARegularFileOrNothingAndWritesThroughALink) {
+    // A link to a save is followed: the file it names gets the contents, the link stays a link.
+    const std::string real = dir.File("real.json");
+    ASSERT_TRUE(AtomicWriteFile(real, "old"));
+    const std::string link = dir.File("linked.json");
+    ASSERT_EQ(::symlink("real.json", link.c_str()), 0);
+    ASSERT_TRUE(AtomicWriteFile(link, "through"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadTextFile(real), "through");
+    // A dangling link makes the file it names.
+    const std::string dangling = dir.File("dangling.json");
+    ASSERT_EQ(::symlink("made.json", dangling.c_str()), 0);
+    ASSERT_TRUE(AtomicWriteFile(dangling, "made"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+    EXPECT_EQ(ReadTextFile(dir.File("made.json")), "made");
+
+    // What is not a regular file is refused, named, and left as it was.
+    const std::string fifo = dir.File("fifo.json");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = dir.File("device.json");
+    ASSERT_EQ(::symlink("/dev/null", device.c_str()), 0);
+    const std::string folder = dir.File("folder.json");
+    std::filesystem::create_directory(folder);
+    const std::string loop = dir.File("loop.json");
+    ASSERT_EQ(::symlink("loop.json", loop.c_str()), 0);
+    struct Case {
+        std::string path;
+        const char* named;  // in the error
+        const char* reason;
+    };
+    const Case cases[] = {{fifo, "fifo.json", "it is a FIFO, not a regular file"},
+                          {device, "/dev/null", "a character device, not a regular file"},
+                          {folder, "folder.json", "it is a directory, not a regular file"},
+                          {loop, "loop.json", "too many symbolic links"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        EXPECT_FALSE(AtomicWriteFile(c.path, "{}"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.named));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device stays a device";
+    EXPECT_TRUE(std::filesystem::is_symlink(device));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    for (const std::string& name : dir.Names()) EXPECT_FALSE(IsTemporaryFileName(name)) << name;
 }
 
 TEST_F(AtomicWrite, FailsWithTheReasonWhenTheFolderIsMissing) {

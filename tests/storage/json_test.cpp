@@ -1,8 +1,11 @@
 // The JSON value: key order, number texts, string escapes, strict reading, typed reads.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "engine/storage/json.h"
 
@@ -94,6 +97,62 @@ TEST(Json, NumbersAreWrittenAsTheShortestTextThatReadsBackTheSame) {
             EXPECT_EQ(back.AsDouble(), c.value.AsDouble()) << c.text;
         }
     }
+}
+
+// Every float and double written must read back bit for bit: the extremes (the largest float's
+// shortest text lies just above it as a double), subnormals, -0, whole values near 2^31, and a
+// seeded sweep over random bit patterns.
+TEST(Json, EveryFiniteNumberWrittenReadsBackBitForBit) {
+    std::vector<float> floats = {std::numeric_limits<float>::max(),
+                                 -std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 -std::numeric_limits<float>::denorm_min(),
+                                 std::nextafter(std::numeric_limits<float>::min(), 0.0f),
+                                 std::numeric_limits<float>::epsilon(),
+                                 -0.0f,
+                                 0.0f,
+                                 2147483648.0f,
+                                 -2147483648.0f,
+                                 2147483520.0f,
+                                 4294967296.0f,
+                                 16777217.0f,
+                                 1e-45f,
+                                 0.1f};
+    std::mt19937 random(20261224);
+    for (int i = 0; i < 200000; ++i) {
+        const float value = std::bit_cast<float>(static_cast<uint32_t>(random()));
+        if (std::isfinite(value)) floats.push_back(value);
+    }
+    for (float value : floats) {
+        const std::string text = Json(value).Dump();
+        const std::optional<Json> back = Json::Parse(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        ASSERT_EQ(std::bit_cast<uint32_t>(back->AsFloat(12345.0f)), std::bit_cast<uint32_t>(value))
+            << value << " written as " << text;
+    }
+    std::vector<double> doubles = {std::numeric_limits<double>::max(),
+                                   -0.0,
+                                   std::numeric_limits<double>::denorm_min(),
+                                   2147483647.0,
+                                   2147483648.0,
+                                   -2147483649.0,
+                                   9007199254740993.0};
+    for (int i = 0; i < 200000; ++i) {
+        const double value = std::bit_cast<double>((uint64_t{random()} << 32) | random());
+        if (std::isfinite(value)) doubles.push_back(value);
+    }
+    for (double value : doubles) {
+        const std::string text = Json(value).Dump();
+        const std::optional<Json> back = Json::Parse(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        ASSERT_EQ(std::bit_cast<uint64_t>(back->AsDouble(12345.0)), std::bit_cast<uint64_t>(value)) << text;
+    }
+    for (int value : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0, -1}) {
+        EXPECT_EQ(Json::Parse(Json(value).Dump())->AsInt(1), value);
+    }
+    EXPECT_EQ(Json(-0.0f).Dump(), "-0.0") << "\"-0\" would read back as the integer 0";
+    EXPECT_EQ(Json::Parse("3.4028236e+38")->AsFloat(-1.0f), -1.0f) << "past the rounding midpoint";
 }
 
 TEST(Json, StringsAreEscapedSoThatJsonTextInsideAStringRoundTrips) {

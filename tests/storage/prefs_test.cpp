@@ -1,6 +1,11 @@
 // The preference store: typed values, the file's form, damaged files, the global facade.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <bit>
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -18,6 +23,7 @@ class PreferenceFile : public ::testing::Test {
     void SetUp() override { Log::SetEcho(false); }
     void TearDown() override {
         WriteFailpoints::Reset();
+        ReadFailpoints::Reset();
         Log::SetEcho(true);
     }
     void WriteFile(const std::string& text) { ASSERT_TRUE(AtomicWriteFile(path, text)); }
@@ -72,6 +78,24 @@ TEST_F(PreferenceFile, FlushWritesTheFileAtOnceInItsDocumentedForm) {
         R"({"Day":{"float":2.5},"Money":{"float":100.5},"OrderTime":{"string":"3/14/2024 5:07:09 PM"}})");
 }
 
+TEST_F(PreferenceFile, EveryFloatStoredReadsBackAfterAReopen) {
+    const float values[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(), -0.0f, 2147483648.0f};
+    {
+        PreferenceStore store(path);
+        for (size_t i = 0; i < std::size(values); ++i) store.SetFloat("v" + std::to_string(i), values[i]);
+        ASSERT_TRUE(store.FlushNow());
+    }
+    LogCapture log;
+    PreferenceStore store(path);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << "nothing was dropped";
+    for (size_t i = 0; i < std::size(values); ++i) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(store.GetFloat("v" + std::to_string(i), 1.0f)),
+                  std::bit_cast<uint32_t>(values[i]))
+            << values[i];
+    }
+}
+
 TEST_F(PreferenceFile, AKeyReadWithAnotherTypesGetterGivesTheDefault) {
     PreferenceStore store(path);
     store.SetFloat("Money", 10.0f);
@@ -89,30 +113,42 @@ TEST_F(PreferenceFile, AKeyReadWithAnotherTypesGetterGivesTheDefault) {
 TEST_F(PreferenceFile, FlushWritesOnlyWhenSomethingChanged) {
     PreferenceStore store(path);
     store.SetInt("Energy", 5);
-    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(store.FlushNow());
     ASSERT_TRUE(RemoveFile(path));
     store.SetInt("Energy", 5);
-    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(store.FlushNow());
     EXPECT_FALSE(FileExists(path)) << "setting the value a key already holds is no change";
     store.SetFloat("Energy", 5.0f);
-    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(store.FlushNow());
     EXPECT_TRUE(FileExists(path)) << "the same number as another type is a change";
 }
 
 TEST_F(PreferenceFile, AFailedFlushReportsFalseAndKeepsTheChangesPending) {
     PreferenceStore store(path);
     store.SetInt("Energy", 5);
-    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(store.FlushNow());
     store.SetInt("Energy", 6);
     LogCapture log;
     WriteFailpoints::Set(WriteFailpoints::Step::Sync);
-    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.FlushNow());
     WriteFailpoints::Reset();
     EXPECT_TRUE(log.Contains(LogLevel::Error, path));
     EXPECT_TRUE(store.HasUnsavedChanges());
     EXPECT_EQ(ReadTextFile(path), R"({"Energy":{"int":5}})");
-    ASSERT_TRUE(store.Flush()) << "the next flush retries";
+    ASSERT_TRUE(store.FlushNow()) << "the next flush retries";
     EXPECT_EQ(ReadTextFile(path), R"({"Energy":{"int":6}})");
+
+    // The same through a write at the frame's end, on the writer thread.
+    store.SetInt("Energy", 7);
+    WriteFailpoints::Set(WriteFailpoints::Step::Rename);
+    ASSERT_TRUE(store.Flush());
+    DeferredWrites::Settle(true);
+    WriteFailpoints::Reset();
+    EXPECT_TRUE(store.HasUnsavedChanges()) << "a failed write leaves the change pending";
+    EXPECT_EQ(ReadTextFile(path), R"({"Energy":{"int":6}})");
+    ASSERT_TRUE(store.Flush());
+    DeferredWrites::Settle(true);
+    EXPECT_EQ(ReadTextFile(path), R"({"Energy":{"int":7}})");
 }
 
 TEST_F(PreferenceFile, DeletingKeysKeepsTheOthersReachableAndPersists) {
@@ -169,17 +205,116 @@ TEST_F(PreferenceFile, AnEntryOfTheWrongShapeIsSkippedWithAWarningAndTheRestKept
         R"({"a":{"int":1},"b":5,"c":{"int":2.5},"d":{"float":"x"},"e":{"int":1,"float":2},)"
         R"("f":{"string":"ok"},"g":{"int":3000000000},"h":{"long":1},"i":{"float":100},"j":{"int":4.0},)"
         R"("k":{"float":1e300},"l":{}})");
+    const std::string original = *ReadTextFile(path);
     LogCapture log;
     PreferenceStore store(path);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 8u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"c\""));
+    for (const char* key : {"\"b\"", "\"c\"", "\"d\"", "\"e\"", "\"g\"", "\"h\"", "\"k\"", "\"l\""})
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, key)) << "each dropped key is named: " << key;
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"a", "f", "i", "j"}));
     EXPECT_EQ(store.GetInt("a"), 1);
     EXPECT_EQ(store.GetString("f"), "ok");
     EXPECT_EQ(store.GetFloat("i"), 100.0f) << "a tool may write a whole float without a point";
     EXPECT_EQ(store.GetInt("j"), 4);
-    EXPECT_FALSE(FileExists(path + ".bad")) << "a readable file with a bad entry is not set aside";
+    EXPECT_EQ(ReadTextFile(path + ".bad"), original) << "what a rewrite drops is kept aside first";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, path + ".bad"));
+    store.SetInt("Day", 3);
+    ASSERT_TRUE(store.FlushNow());
+    EXPECT_EQ(ReadTextFile(path + ".bad"), original);
+
+    // A file whose entries are all usable makes no copy.
+    ASSERT_TRUE(RemoveFile(path + ".bad"));
+    PreferenceStore clean(path);
+    EXPECT_FALSE(FileExists(path + ".bad"));
+}
+
+TEST_F(PreferenceFile, AFileThatCannotBeReadIsKeptAsideNeverOverwritten) {
+    struct Case {
+        const char* what;
+        ReadFailpoints::Step failure;
+        std::function<void(const std::string&)> make;
+    };
+    const std::string saved = R"({"Day":{"int":9}})";
+    const Case cases[] = {
+        {"no permission", ReadFailpoints::Step::Open,
+         [&](const std::string& p) { AtomicWriteFile(p, saved); }},
+        {"read error", ReadFailpoints::Step::Read, [&](const std::string& p) { AtomicWriteFile(p, saved); }},
+        {"a FIFO", ReadFailpoints::Step::None, [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"a link to /dev/zero", ReadFailpoints::Step::None,
+         [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+        {"50 MB", ReadFailpoints::Step::None,
+         [&](const std::string& p) {
+             AtomicWriteFile(p, saved);
+             std::filesystem::resize_file(p, 50u << 20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveFile(path);
+        RemoveFile(path + ".bad");
+        c.make(path);
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        LogCapture log;
+        ReadFailpoints::Set(c.failure);
+        PreferenceStore store(path);
+        ReadFailpoints::Reset();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, path + ".bad"));
+        EXPECT_TRUE(store.Keys().empty()) << "play starts from defaults";
+        struct stat aside {};
+        ASSERT_EQ(::lstat((path + ".bad").c_str(), &aside), 0) << "the unreadable file is kept aside";
+        EXPECT_EQ(aside.st_ino, before.st_ino) << "moved, not copied";
+        store.SetInt("Day", 1);
+        ASSERT_TRUE(store.FlushNow());
+        EXPECT_EQ(ReadTextFile(path), R"({"Day":{"int":1}})");
+    }
+}
+
+TEST_F(PreferenceFile, AnUnreadableFileThatCannotBeMovedStopsSavingAndTellsThePlayer) {
+    const std::string previous = DataDirectory::Path();
+    DataDirectory::SetPathForTests(dir.path);
+    std::vector<std::string> told;
+    Subscription listening = SaveFailures::OnFailed().Subscribe(
+        [&told](const std::string& p, const std::string&) { told.push_back(p); });
+    WriteFile(R"({"Day":{"int":9}})");
+    LogCapture log;
+    ReadFailpoints::Set(ReadFailpoints::Step::Open);
+    ReadFailpoints::SetKeepAsideFails(true);
+    {
+        PreferenceStore store(path);
+        ReadFailpoints::Reset();
+        EXPECT_TRUE(store.SavingStopped());
+        store.SetInt("Day", 1);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_FALSE(store.FlushNow());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences are not saved"));
+    }  // nor does the destructor write
+    EXPECT_EQ(ReadTextFile(path), R"({"Day":{"int":9}})");
+    EXPECT_EQ(told, std::vector<std::string>{path}) << "told once";
+    DataDirectory::SetPathForTests(previous);
+}
+
+TEST_F(PreferenceFile, FlushesOfOneFrameAreWrittenOnceAtItsEnd) {
+    PreferenceStore store(path);
+    const unsigned long before = AtomicWritesDone();
+    for (int i = 0; i < 5; ++i) {
+        store.SetInt("OpenCloseBoardStatus", i);
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_FALSE(FileExists(path)) << "nothing is written before the frame ends";
+    DeferredWrites::Settle(true);
+    EXPECT_EQ(AtomicWritesDone() - before, 1u);
+    EXPECT_EQ(ReadTextFile(path), R"({"OpenCloseBoardStatus":{"int":4}})");
+
+    // A read of the file sees what was asked, even before the frame's end.
+    store.SetInt("OpenCloseBoardStatus", 9);
+    store.Flush();
+    EXPECT_EQ(PreferenceStore(path).GetInt("OpenCloseBoardStatus"), 9);
+    EXPECT_EQ(AtomicWritesDone() - before, 2u);
+    DeferredWrites::Settle(true);
+    EXPECT_EQ(AtomicWritesDone() - before, 2u) << "nothing left to write";
+    EXPECT_TRUE(DeferredWrites::Idle());
 }
 
 TEST_F(PreferenceFile, TheGlobalStoreOpensInTheDataDirectoryAndCloseFlushes) {

@@ -1,5 +1,5 @@
 // Drawing headless: draw lists are built with the real font, text is measured, hidden things are
-// not drawn, and every icon the game names paints inside its badge.
+// not drawn, and an icon without a registered name paints the neutral mark.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -124,22 +124,6 @@ TEST_F(UITest, TextIsMeasuredWithTheFontAtItsReferenceSize) {
     EXPECT_FLOAT_EQ(wrapped.y, 64.0f);
     EXPECT_LE(wrapped.x, phrase.x * 0.6f);
     EXPECT_EQ(ui::MeasureText("", 32.0f), Vector2{});
-}
-
-TEST(Icons, EveryPictogramTheGameUsesIsRegisteredAndStaysInsideItsSquare) {
-    const char* const kNames[] = {
-        "hand",  "tray",      "plate",   "pan",      "pot",    "bell",   "broom",   "sign",      "box",
-        "cart",  "computer",  "cash",    "card",     "coin",   "star",   "energy",  "gear",      "close",
-        "check", "arrow",     "trash",   "sink",     "chef",   "waiter", "cashier", "stocker",   "clock",
-        "steak", "pasta",     "parsley", "mushroom", "tomato", "lock",   "door",    "joystick",  "music",
-        "sound", "vibration", "plus",    "minus",    "table",  "chair",  "plant",   "money-bag", "calendar"};
-    for (const char* name : kNames) {
-        EXPECT_TRUE(ui::HasIcon(name)) << name;
-        RecordingPainter painter;
-        EXPECT_TRUE(ui::PaintIcon(name, painter)) << name;
-        EXPECT_GT(painter.primitives, 0) << name << " paints nothing";
-        EXPECT_LE(painter.reach, 1.0f) << name << " leaves its square";
-    }
 }
 
 TEST(Icons, AnUnknownNamePaintsTheNeutralMarkAndWarnsOnce) {

@@ -1,11 +1,12 @@
 // The onboarding's sign: picked up into the player's hand and hung on the entrance hook, each once.
 #include <gtest/gtest.h>
 
-#include "restaurant_fixture.h"
+#include "scene/restaurant_fixture.h"
 #include "upkeep/hang_open_close_board.h"
 #include "upkeep/take_open_close_board.h"
 
 namespace upkeep_test {
+using namespace restaurant_test;
 namespace {
 
 class BoardsTest : public RestaurantTest {

@@ -2,14 +2,18 @@
 // stain, releasing and looking away, the pay, the waiter's cleaning and the cleaning effects.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "restaurant_fixture.h"
+#include "scene/restaurant_fixture.h"
+#include "scene/restaurant_layout.h"
 
 namespace upkeep_test {
+using namespace restaurant_test;
 namespace {
 
 class DirtTest : public RestaurantTest {
@@ -22,6 +26,7 @@ class DirtTest : public RestaurantTest {
     // Shows stain `index` at `position` on the floor, as a spawn does.
     Dirt* PutStain(int index, Vector3 position) {
         Dirt* dirt = stains[static_cast<size_t>(index)];
+        authored.emplace(dirt, Alpha(*dirt));
         dirt->GetTransform().SetPosition(position);
         dirt->GetGameObject().SetActive(true);
         spawner->activeDirts.emplace_back(&dirt->GetGameObject());
@@ -33,15 +38,22 @@ class DirtTest : public RestaurantTest {
         Frames(1);
         ASSERT_TRUE(dirt.IsFramed()) << "the look ray frames the stain";
     }
-    static float Alpha(const Dirt& dirt) { return dirt.meshRenderers[0]->material->color.a; }
+    // The first visible part's opacity as a share of what the scene authored for it (1: untouched).
+    float Opacity(const Dirt& dirt) const { return Alpha(dirt) / authored.at(&dirt); }
+    static float Alpha(const Dirt& dirt) {
+        const auto& parts = dirt.spriteRenderers.empty() ? dirt.meshRenderers : dirt.spriteRenderers;
+        return parts.at(0)->material->color.a;
+    }
     bool IsActive(const Dirt& dirt) const {
         return std::any_of(
             spawner->activeDirts.begin(), spawner->activeDirts.end(),
             [&dirt](const engine::Ref<GameObject>& d) { return d.Get() == &dirt.GetGameObject(); });
     }
 
-    static constexpr Vector3 kLeft{-1.5f, 0.0f, 2.5f};
-    static constexpr Vector3 kRight{1.5f, 0.0f, 2.5f};
+    // Two of the scene's own dirt points, in view of the player where the scene stands them.
+    std::map<const Dirt*, float> authored;
+    static constexpr Vector3 kLeft = game::layout::kDirtPoints[1];
+    static constexpr Vector3 kRight = game::layout::kDirtPoints[2];
 };
 
 TEST_F(DirtTest, ADayStartSpawnsBetweenOneAndAllStainsNeverTwoOnOnePoint) {
@@ -56,7 +68,7 @@ TEST_F(DirtTest, ADayStartSpawnsBetweenOneAndAllStainsNeverTwoOnOnePoint) {
         const std::vector<Dirt*> active = ActiveStains();
         counts.insert(active.size());
         ASSERT_GE(active.size(), 1u) << "seed " << seed;
-        ASSERT_LE(active.size(), static_cast<size_t>(kStainCount)) << "seed " << seed;
+        ASSERT_LE(active.size(), stains.size()) << "seed " << seed;
 
         std::set<std::pair<float, float>> taken;
         for (Dirt* dirt : active) {
@@ -73,14 +85,14 @@ TEST_F(DirtTest, ADayStartSpawnsBetweenOneAndAllStainsNeverTwoOnOnePoint) {
         EXPECT_EQ(shown, static_cast<int>(active.size())) << "stains of an earlier spawn are taken back";
     }
     EXPECT_TRUE(counts.count(1u)) << "as few as one stain";
-    EXPECT_TRUE(counts.count(static_cast<size_t>(kStainCount))) << "as many as all stains";
+    EXPECT_TRUE(counts.count(stains.size())) << "as many as all stains";
 }
 
 TEST_F(DirtTest, StainsAreHiddenAtLaunchAndRepeatedSpawnsListEachStainOnce) {
     for (Dirt* dirt : stains) EXPECT_FALSE(dirt->GetGameObject().ActiveSelf());
     EXPECT_TRUE(spawner->SceneIsClean());
     EXPECT_EQ(spawner->minimumDirtCount, 1);
-    EXPECT_EQ(spawner->maximumDirtCount, kStainCount);
+    EXPECT_EQ(spawner->maximumDirtCount, static_cast<int>(stains.size()));
 
     spawner->SpawnForTutorial();
     ASSERT_EQ(spawner->activeDirts.size(), 5u);
@@ -113,8 +125,8 @@ TEST_F(DirtTest, ReleasingHalfwayKeepsTheStainHalfFadedAndTheNextPressFinishesIn
     Run(1.0f);
     EXPECT_NEAR(stain->cleaningProgress, 0.5f, 0.01f);
     EXPECT_NEAR(fillImage->fillAmount, stain->cleaningProgress, 1e-6f);
-    EXPECT_NEAR(Alpha(*stain), kStainAlpha * (1.0f - stain->cleaningProgress), 1e-5f);
-    EXPECT_EQ(Alpha(*other), kStainAlpha) << "stains that shared a material fade on their own";
+    EXPECT_NEAR(Opacity(*stain), 1.0f - stain->cleaningProgress, 1e-5f);
+    EXPECT_FLOAT_EQ(Opacity(*other), 1.0f) << "stains that share a material fade on their own";
 
     Release();
     const float halfway = stain->cleaningProgress;
@@ -123,7 +135,7 @@ TEST_F(DirtTest, ReleasingHalfwayKeepsTheStainHalfFadedAndTheNextPressFinishesIn
     EXPECT_TRUE(brushAnimator->IsTriggerSet(CleaningBrush::CloseHash));
     Run(1.0f);
     EXPECT_EQ(stain->cleaningProgress, halfway);
-    EXPECT_NEAR(Alpha(*stain), kStainAlpha * (1.0f - halfway), 1e-5f);
+    EXPECT_NEAR(Opacity(*stain), 1.0f - halfway, 1e-5f);
 
     Press();
     Run(0.9f);
@@ -133,8 +145,8 @@ TEST_F(DirtTest, ReleasingHalfwayKeepsTheStainHalfFadedAndTheNextPressFinishesIn
     EXPECT_FALSE(IsActive(*stain));
     EXPECT_FALSE(stain->GetGameObject().ActiveSelf());
     EXPECT_FALSE(fillPanel->ActiveSelf());
-    EXPECT_EQ(money->money, kStartingMoney + kDirtReward);
-    EXPECT_EQ(Prefs::GetFloat(DayStatistics::IncomeKey), kDirtReward);
+    EXPECT_EQ(money->money, startingMoney + dirtReward);
+    EXPECT_EQ(Prefs::GetFloat(DayStatistics::IncomeKey), dirtReward);
     EXPECT_EQ(Haptics(), (std::vector<std::string>{"LightImpact"}));
     GameObject* effect = fillBar->cleaingVFXs.empty() ? nullptr : fillBar->cleaingVFXs.front().Get();
     EXPECT_EQ(fillBar->cleaingVFXs.size(), 1u) << "one effect out";
@@ -143,7 +155,7 @@ TEST_F(DirtTest, ReleasingHalfwayKeepsTheStainHalfFadedAndTheNextPressFinishesIn
 
     // Reset for a later day: fresh, opaque again, on the interactable layer.
     EXPECT_EQ(stain->cleaningProgress, 0.0f);
-    EXPECT_EQ(Alpha(*stain), kStainAlpha);
+    EXPECT_FLOAT_EQ(Opacity(*stain), 1.0f);
     EXPECT_EQ(stain->GetGameObject().Layer(), kStationLayer);
 }
 
@@ -236,7 +248,7 @@ TEST_F(DirtTest, AFingerOnTheStainCleansLikeTheButton) {
 TEST_F(DirtTest, TheWaiterCleansForOneDollarAndTheStainCanBeCleanedAgainOnALaterDay) {
     Dirt* stain = PutStain(0, kLeft);
     stain->UpdateAlpha(2.0f);
-    EXPECT_EQ(Alpha(*stain), kStainAlpha) << "opacity is clamped to 1";
+    EXPECT_FLOAT_EQ(Opacity(*stain), 1.0f) << "opacity is clamped to 1";
     stain->UpdateAlpha(-1.0f);
     EXPECT_EQ(Alpha(*stain), 0.0f);
 
@@ -245,25 +257,29 @@ TEST_F(DirtTest, TheWaiterCleansForOneDollarAndTheStainCanBeCleanedAgainOnALater
     Press();
     Run(0.5f);
     stain->CleanedByWorker();
-    EXPECT_EQ(money->money, kStartingMoney + Dirt::kWorkerCleaningPay);
+    EXPECT_EQ(money->money, startingMoney + Dirt::kWorkerCleaningPay);
     EXPECT_EQ(Prefs::GetFloat(DayStatistics::IncomeKey), Dirt::kWorkerCleaningPay);
     EXPECT_FALSE(IsActive(*stain));
     EXPECT_FALSE(fillPanel->ActiveSelf());
     EXPECT_FALSE(stain->isCleaning);
     Run(2.0f);
-    EXPECT_EQ(money->money, kStartingMoney + Dirt::kWorkerCleaningPay) << "paid once";
+    EXPECT_EQ(money->money, startingMoney + Dirt::kWorkerCleaningPay) << "paid once";
     Release();
 
     PutStain(0, kRight);
-    EXPECT_EQ(Alpha(*stain), kStainAlpha);
+    EXPECT_FLOAT_EQ(Opacity(*stain), 1.0f);
     Target(*stain);
     Press();
     Run(Dirt::kCleaningSeconds + 0.05f);
     EXPECT_FALSE(IsActive(*stain));
-    EXPECT_EQ(money->money, kStartingMoney + Dirt::kWorkerCleaningPay + kDirtReward);
+    EXPECT_EQ(money->money, startingMoney + Dirt::kWorkerCleaningPay + dirtReward);
 }
 
 TEST_F(DirtTest, TwoStainsCleanedCloseTogetherEachShowTheirOwnEffect) {
+    ASSERT_GE(fillBar->cleaingVFXs.size(), 2u);
+    const size_t idle = fillBar->cleaingVFXs.size();
+    GameObject* effectA = fillBar->cleaingVFXs[0].Get();  // handed out first, to the first stain cleaned
+    GameObject* effectB = fillBar->cleaingVFXs[1].Get();
     Dirt* first = PutStain(0, kLeft);
     Dirt* second = PutStain(1, kRight);
     Target(*second);
@@ -282,19 +298,17 @@ TEST_F(DirtTest, TwoStainsCleanedCloseTogetherEachShowTheirOwnEffect) {
     ASSERT_FALSE(IsActive(*first));
     ASSERT_FALSE(IsActive(*second));
 
-    GameObject* effectA = world->FindByPath("CleaningVFX0");
-    GameObject* effectB = world->FindByPath("CleaningVFX1");
     ASSERT_TRUE(effectA && effectB);
     EXPECT_TRUE(effectA->ActiveSelf());
     EXPECT_TRUE(effectB->ActiveSelf());
     EXPECT_EQ(effectA->GetTransform().Position(), kLeft);
     EXPECT_EQ(effectB->GetTransform().Position(), kRight);
-    EXPECT_TRUE(fillBar->cleaingVFXs.empty());
+    EXPECT_EQ(fillBar->cleaingVFXs.size(), idle - 2);
 
     Run(2.0f);
     EXPECT_FALSE(effectA->ActiveSelf());
     EXPECT_FALSE(effectB->ActiveSelf());
-    EXPECT_EQ(fillBar->cleaingVFXs.size(), 2u) << "both effects are back for the next stains";
+    EXPECT_EQ(fillBar->cleaingVFXs.size(), idle) << "both effects are back for the next stains";
 }
 
 TEST_F(DirtTest, AStainMeantToGoIsDestroyedWhenCleaned) {

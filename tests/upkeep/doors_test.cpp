@@ -5,12 +5,13 @@
 
 #include <functional>
 
-#include "restaurant_fixture.h"
+#include "scene/restaurant_fixture.h"
 #include "upkeep/door_one_sided.h"
 #include "upkeep/door_two_sided.h"
 #include "upkeep/worker_room_door.h"
 
 namespace upkeep_test {
+using namespace restaurant_test;
 namespace {
 
 constexpr Vector3 kDoorPosition{10.0f, 1.0f, 10.0f};

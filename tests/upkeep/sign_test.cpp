@@ -4,25 +4,37 @@
 
 #include <string>
 
-#include "restaurant_fixture.h"
+#include "scene/restaurant_fixture.h"
+#include "services/game_sounds.h"
 
 namespace upkeep_test {
+using namespace restaurant_test;
 namespace {
 
 using SignTest = RestaurantTest;
 
-TEST_F(SignTest, FreshStartWritesBothKeysAsZeroAndKeepsTheSignOutOfUse) {
+TEST_F(SignTest, AFreshStartWritesTheSignClosedAndUsable) {
     Launch();
     PreferenceStore onDisk(dir.File("prefs.json"));
-    EXPECT_EQ(onDisk.GetInt(OpenCloseBoard::kStatusKey, -1), 0);
-    EXPECT_EQ(onDisk.GetInt(OpenCloseBoard::kActiveStatusKey, -1), 0);
+    EXPECT_EQ(onDisk.GetInt(OpenCloseBoard::kStatusKey, -1), OpenCloseBoard::kOff);
+    EXPECT_EQ(onDisk.GetInt(OpenCloseBoard::kActiveStatusKey, -1), OpenCloseBoard::kOn)
+        << "until the onboarding exists a fresh start counts as past it";
     EXPECT_FALSE(sign->isOpen);
-    EXPECT_EQ(sign->GetGameObject().Layer(), 0) << "not usable: not targetable";
+    EXPECT_EQ(sign->GetGameObject().Layer(), kStationLayer) << "usable: targetable";
     EXPECT_TRUE(sign->close->ActiveSelf());
     EXPECT_FALSE(sign->open->ActiveSelf());
 
-    LookAt(sign->GetTransform().Position());
-    Frames(1);
+    Face(sign->GetTransform().Position());
+    Frames(2);
+    EXPECT_TRUE(sign->IsFramed());
+}
+
+TEST_F(SignTest, ASignTakenOutOfUseStaysOutOfUseAcrossARelaunch) {
+    Prefs::SetInt(OpenCloseBoard::kActiveStatusKey, OpenCloseBoard::kOff);
+    Launch();
+    EXPECT_EQ(sign->GetGameObject().Layer(), kUntargetableLayer) << "a stored key is left as it is";
+    Face(sign->GetTransform().Position());
+    Frames(2);
     EXPECT_FALSE(sign->IsFramed());
 }
 
@@ -92,8 +104,8 @@ TEST_F(SignTest, ASignLeftOpenIsOpenAfterRelaunchWithTheDoorsOpen) {
     EXPECT_FALSE(OpenCloseBoard::IsUsable());
     EXPECT_EQ(sign->GetGameObject().Layer(), 0);
     EXPECT_TRUE(door->doorIsOpen);
-    EXPECT_TRUE(doorAnimator->IsTriggerSet(RestaurantDoor::kOpenTrigger));
-    EXPECT_FALSE(doorAnimator->IsTriggerSet(RestaurantDoor::kCloseTrigger));
+    Run(1.0f);
+    EXPECT_TRUE(doorAnimator->IsInState("Open")) << "the entrance leaves swing open again";
 }
 
 TEST_F(SignTest, DayEndClosesTheSignAndDayStartMakesItUsableWithTheDoorsShut) {
@@ -139,6 +151,7 @@ TEST_F(SignTest, EntranceDoorsOpenAndCloseOnceAndSaveWhenPaused) {
 TEST_F(SignTest, TheEntranceBellOfASeatedCustomerRingsOneSecondLater) {
     Launch();
     AudioSource* entrance = music->GetGameObject().AddComponent<AudioSource>();
+    game::RegisterGameSounds();
     entrance->clip = Synth::Clip("bell");
     music->entranceDoorBellAudioSource = entrance;
     music->PlayDoorBellWhenCharacterEnters();

@@ -1,6 +1,12 @@
-// Shader bodies. Light model: flat faces lit by one directional sun (Lambert) and an ambient term
-// that is a little brighter on faces turned up than on faces turned down, so the faces of a
-// low-poly shape the sun does not reach still read apart. Fog by distance from the eye.
+// Shader bodies. Light model on flat faces: outdoors one directional sun (Lambert) and an ambient
+// term that is a little brighter on faces turned up than on faces turned down, so the faces of a
+// low-poly shape the sun does not reach still read apart. Inside a room (a box of
+// uInteriorMin/Max, tested per pixel so a wall's room face and its street face split cleanly) the
+// sun is shut out and the room's own ambient takes the place of the outdoor one. Point lights
+// (lamps) add a soft wrapped term that falls to nothing at their range, each lighting only the
+// room it hangs in (-1: outdoors); they are summed per vertex, since a loop over the lamps per
+// pixel costs software GL four times the whole frame (floors are tiled finely enough for it).
+// Fog by distance from the eye.
 #include "engine/render/backend/shaders.h"
 
 namespace engine::render_backend {
@@ -19,38 +25,55 @@ layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iEmission;
 
 uniform mat4 uViewProjection;
-uniform vec3 uSunTowards;  // unit vector towards the sun
-uniform vec3 uSunColor;    // colour times intensity; black without a sun
-uniform vec3 uAmbient;     // colour times intensity
+const int kMaxInteriors = 4;
+const int kMaxLamps = 16;
+uniform int uInteriorCount;
+uniform vec3 uInteriorMin[kMaxInteriors];  // world, the skin included
+uniform vec3 uInteriorMax[kMaxInteriors];
+uniform int uLampCount;
+uniform vec4 uLampPosition[kMaxLamps];  // world xyz, range in metres
+uniform vec4 uLampColor[kMaxLamps];     // rgb times intensity, the room it lights (-1 outdoors)
 
-// Ambient on a face turned straight down, relative to one turned straight up.
-const float kDownAmbient = 0.7;
-// Lit channels above this roll off softly towards 1 instead of clipping, so a bright top face and
-// a bright side face of the same colour still read apart under the strong morning sun.
-const float kShoulder = 0.8;
-
-vec3 Shoulder(vec3 c) {
-    vec3 over = max(c - kShoulder, 0.0);
-    return min(c, vec3(kShoulder)) + (1.0 - kShoulder) * (1.0 - exp(-over / (1.0 - kShoulder)));
-}
+// How far a lamp's light wraps round a face turned away from it (0 none, 1 all the way): low-poly
+// shapes under a lamp keep their shape instead of going flat on the far side.
+const float kLampWrap = 0.5;
 
 out vec3 vWorld;
+out vec3 vNormal;
 out vec4 vColor;
+out vec4 vEmission;
+out vec3 vLamps;
+
+int RoomAt(vec3 p) {
+    for (int i = 0; i < uInteriorCount; ++i) {
+        if (all(greaterThanEqual(p, uInteriorMin[i])) && all(lessThanEqual(p, uInteriorMax[i]))) return i;
+    }
+    return -1;
+}
 
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     gl_Position = uViewProjection * world;
+    vec3 normal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vNormal = normal;
+    vColor = iColor;
+    vEmission = iEmission;
 
-    vec3 n = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    float len = length(n);
-    n = len > 0.0 ? n / len : vec3(0.0, 1.0, 0.0);
-    float direct = max(dot(n, uSunTowards), 0.0);
-    float hemisphere = mix(kDownAmbient, 1.0, n.y * 0.5 + 0.5);
-    vec3 lit = iColor.rgb * (uAmbient * hemisphere + uSunColor * direct);
-    vec3 rgb = mix(Shoulder(lit), iColor.rgb, iEmission.a) + iEmission.rgb;
-    vColor = vec4(clamp(rgb, 0.0, 1.0), iColor.a);
+    float len = length(normal);
+    vec3 n = len > 0.0 ? normal / len : vec3(0.0, 1.0, 0.0);
+    float room = float(RoomAt(world.xyz));
+    vec3 lamps = vec3(0.0);
+    for (int i = 0; i < uLampCount; ++i) {
+        if (uLampColor[i].a != room) continue;
+        vec3 d = uLampPosition[i].xyz - world.xyz;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / uLampPosition[i].w, 0.0, 1.0);
+        float facing = clamp((dot(n, d / max(dist, 1e-4)) + kLampWrap) / (1.0 + kLampWrap), 0.0, 1.0);
+        lamps += uLampColor[i].rgb * (fall * fall * facing);
+    }
+    vLamps = lamps;
 }
 )";
 
@@ -80,17 +103,63 @@ float FogVisibility(vec3 world) {
 
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
+in vec3 vNormal;
 in vec4 vColor;
+in vec4 vEmission;
+in vec3 vLamps;
 out vec4 outColor;
 
+uniform vec3 uSunTowards;  // unit vector towards the sun
+uniform vec3 uSunColor;    // colour times intensity; black without a sun
+uniform vec3 uAmbient;     // outdoors: colour times intensity
+const int kMaxInteriors = 4;
+const int kMaxLamps = 16;
+uniform int uInteriorCount;
+uniform vec3 uInteriorMin[kMaxInteriors];  // world, the skin included
+uniform vec3 uInteriorMax[kMaxInteriors];
+uniform vec3 uInteriorAmbient[kMaxInteriors];
+
+// Ambient on a face turned straight down, relative to one turned straight up.
+const float kDownAmbient = 0.7;
+// Lit channels above this roll off softly towards 1 instead of clipping, so a bright top face and
+// a bright side face of the same colour still read apart under the strong morning sun.
+const float kShoulder = 0.8;
+
+vec3 Shoulder(vec3 c) {
+    vec3 over = max(c - kShoulder, 0.0);
+    return min(c, vec3(kShoulder)) + (1.0 - kShoulder) * (1.0 - exp(-over / (1.0 - kShoulder)));
+}
+
+int RoomAt(vec3 p) {
+    for (int i = 0; i < uInteriorCount; ++i) {
+        if (all(greaterThanEqual(p, uInteriorMin[i])) && all(lessThanEqual(p, uInteriorMax[i]))) return i;
+    }
+    return -1;
+}
+
 void main() {
-    outColor = vec4(mix(uFogColor, vColor.rgb, FogVisibility(vWorld)), vColor.a);
+    float len = length(vNormal);
+    vec3 n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    float hemisphere = mix(kDownAmbient, 1.0, n.y * 0.5 + 0.5);
+    int room = RoomAt(vWorld);
+    vec3 light = vLamps;
+    if (room >= 0) {
+        light += uInteriorAmbient[room] * hemisphere;
+    } else {
+        light += uAmbient * hemisphere + uSunColor * max(dot(n, uSunTowards), 0.0);
+    }
+    vec3 lit = vColor.rgb * light;
+    vec3 rgb = clamp(mix(Shoulder(lit), vColor.rgb, vEmission.a) + vEmission.rgb, 0.0, 1.0);
+    outColor = vec4(mix(uFogColor, rgb, FogVisibility(vWorld)), vColor.a);
 }
 )";
 
 const char* const kMaskFragment = R"(
 in vec3 vWorld;
+in vec3 vNormal;
 in vec4 vColor;
+in vec4 vEmission;
+in vec3 vLamps;
 out vec4 outColor;
 
 void main() {

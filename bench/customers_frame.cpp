@@ -1,0 +1,221 @@
+// The restaurant with sixteen customers alive: walking in from the street, queueing at the door,
+// seated at the tutorial table.
+//
+//   bench_customers_frame --benchmark_counters_tabular=true
+//
+// Customers16: one headless frame of the game logic. Before measuring, the sign is opened and
+//   sixteen customers are let in at once (the scripted key C), and the spawner's own timer is
+//   stopped so the count stays at sixteen; 3 s later they are all on their way. The measured frames
+//   then cover 20 s of play: the walk in, the door line filling, two customers sitting down and
+//   ordering. Counters:
+//     crowd_us         the navigation system's fixed steps (the crowd), microseconds per frame
+//     crowd_share      crowd_us over the whole frame
+//     allocs_per_frame calls of the global operator new per measured frame (goal: 0)
+//     alive            customers alive at the end (16)
+// RespawnAllocations: the allocations of letting one customer in whose body has lived before (a
+//   pooled body: the goal is 0), and of its first frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "customers/customer_components.h"
+#include "customers/customer_spawner.h"
+#include "engine/core/world.h"
+#include "engine/nav/navigation.h"
+#include "frame/registries.h"
+#include "script_runner.h"
+#include "session.h"
+
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+// Out of line, so that GCC does not see free() meeting a pointer from an inlined operator new.
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kCustomers = 16;
+constexpr int kMeasuredFrames = 20 * 60;
+
+// Two systems around the navigation system's fixed step time it.
+struct CrowdClock {
+    Clock::time_point started;
+    double seconds = 0.0;
+};
+class CrowdStart final : public engine::System {
+  public:
+    explicit CrowdStart(CrowdClock& clock_) : clock(clock_) {}
+    int Order() const override { return engine::NavigationSystem::kOrder - 1; }
+    void OnFixedStep(float) override { clock.started = Clock::now(); }
+
+  private:
+    CrowdClock& clock;
+};
+class CrowdEnd final : public engine::System {
+  public:
+    explicit CrowdEnd(CrowdClock& clock_) : clock(clock_) {}
+    int Order() const override { return engine::NavigationSystem::kOrder + 1; }
+    void OnFixedStep(float) override {
+        clock.seconds += std::chrono::duration<double>(Clock::now() - clock.started).count();
+    }
+
+  private:
+    CrowdClock& clock;
+};
+
+app::Options Options(const char* tag) {
+    const auto dir = std::filesystem::temp_directory_path() / (std::string("trattoria-bench-") + tag);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    app::Options o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    o.script = "-";
+    o.seed = 1;
+    return o;
+}
+
+game::CustomerSpawner* Spawner() {
+    const game::SimulationSceneComponents* scene = game::SimulationSceneComponents::Instance();
+    const game::CustomerComponents* cc = scene ? scene->customerComponents.Get() : nullptr;
+    return cc ? cc->customerSpawner.Get() : nullptr;
+}
+
+int Alive() {
+    int n = 0;
+    if (const game::CustomerSpawner* spawner = Spawner()) {
+        for (const auto& body : spawner->AllCustomers()) n += body && body->ActiveSelf() ? 1 : 0;
+    }
+    return n;
+}
+
+// Boots, opens the sign on a clean first day and lets `count` customers in.
+bool OpenWithCustomers(app::Session& session, app::ScriptRunner& runner, int count, std::string* why) {
+    if (!session.Start(why)) return false;
+    runner.Run("advance 8");
+    runner.Run("goto OpenCloseBoard");
+    runner.Run("look OpenCloseBoard");
+    runner.Run("press interact");
+    runner.Run("release interact");
+    game::CustomerSpawner* spawner = Spawner();
+    if (!spawner) {
+        *why = "no customer spawner in the scene";
+        return false;
+    }
+    spawner->CancelScheduled(game::CustomerSpawner::kSpawnCall);
+    for (int i = 0; i < count; ++i) spawner->SpawnCustomer();
+    return true;
+}
+
+void Customers16(benchmark::State& state) {
+    app::Options o = Options("customers");
+    // The sign must be usable on a first launch (the onboarding's job later).
+    std::FILE* prefs = std::fopen((o.dataDir + "/prefs.json").c_str(), "w");
+    std::fputs(R"({"OpenCloseBoardActiveStatus":{"int":1}})", prefs);
+    std::fclose(prefs);
+    app::Session session(o, nullptr);
+    app::ScriptRunner runner(session);
+    std::string why;
+    if (!OpenWithCustomers(session, runner, kCustomers, &why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    CrowdClock crowd;
+    engine::World& world = session.GetWorld();
+    world.AddSystem(std::make_unique<CrowdStart>(crowd));
+    world.AddSystem(std::make_unique<CrowdEnd>(crowd));
+    runner.Run("advance 3");
+    crowd.seconds = 0.0;
+    double total = 0.0;
+    const uint64_t allocationsBefore = gAllocations.load();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        session.Step();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(gAllocations.load() - allocationsBefore) / frames;
+    state.counters["crowd_us"] = crowd.seconds / frames * 1e6;
+    state.counters["crowd_share"] = total > 0.0 ? crowd.seconds / total : 0.0;
+    state.counters["alive"] = Alive();
+}
+BENCHMARK(Customers16)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
+
+void RespawnAllocations(benchmark::State& state) {
+    app::Options o = Options("respawn");
+    std::FILE* prefs = std::fopen((o.dataDir + "/prefs.json").c_str(), "w");
+    std::fputs(R"({"OpenCloseBoardActiveStatus":{"int":1}})", prefs);
+    std::fclose(prefs);
+    app::Session session(o, nullptr);
+    app::ScriptRunner runner(session);
+    std::string why;
+    if (!OpenWithCustomers(session, runner, 0, &why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    game::CustomerSpawner* spawner = Spawner();
+    // Every body lives once first, so the measured spawns reuse bodies that have been woken before.
+    for (const auto& body : spawner->AllCustomers()) {
+        spawner->SpawnCustomer();
+        (void)body;
+    }
+    runner.Run("frames 2");
+    for (const auto& body : spawner->AllCustomers()) {
+        if (body && body->ActiveSelf()) spawner->CloseCustomer(*body);
+    }
+    runner.Run("frames 2");
+    uint64_t spawnAllocations = 0, frameAllocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = gAllocations.load();
+        spawner->SpawnCustomer();
+        const uint64_t afterSpawn = gAllocations.load();
+        session.Step();
+        frameAllocations += gAllocations.load() - afterSpawn;
+        spawnAllocations += afterSpawn - before;
+        state.PauseTiming();
+        for (const auto& body : spawner->AllCustomers()) {
+            if (body && body->ActiveSelf()) spawner->CloseCustomer(*body);
+        }
+        session.Step();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["allocs_per_spawn"] = static_cast<double>(spawnAllocations) / n;
+    state.counters["allocs_first_frame"] = static_cast<double>(frameAllocations) / n;
+}
+BENCHMARK(RespawnAllocations)->Unit(benchmark::kMicrosecond)->Iterations(32);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,83 @@
+// Table and Seat: where customers sit. A seat is free (empty), reserved by
+// RestaurantManager::LookForEmptySeat, occupied once its customer sits, then holds a dirty plate
+// (still not empty, no customer) until the plate is taken. An angry customer frees its seat at once.
+//
+// A table is untargetable (layer 0) while any seat is not empty, so a table in use cannot be taken
+// back to the inventory. TutorialTable is the table the scene places from the start; removing it
+// for good writes "TutorialTableActive" = 0.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/sprite.h"
+#include "frame/interactable_layer.h"
+
+namespace game {
+
+class CustomerAI;
+
+class Seat : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> seatPoint;          // where a seated customer is
+    engine::Ref<engine::GameObject> platePoint;         // where its plate stands
+    engine::Ref<engine::GameObject> customerStopPoint;  // where it walks to before it sits down
+    engine::Ref<engine::Image> popUpImage;              // the pop-up icon; its parent is shown with it
+    engine::Ref<engine::Image> popUpFillingImage;       // the fill ring while orders are taken
+    bool empty = true;
+    engine::Ref<engine::GameObject> currentCustomer;  // the body seated here
+    engine::Ref<engine::GameObject> dirtyPlate;       // a dirty plate left here, until it is taken
+
+    // The pop-up above the seat shows `sprite`; the table's pop-up group opens with it.
+    void OpenPopUp(const engine::Sprite& sprite);
+    // The icon cleared and hidden.
+    void HidePopUp();
+};
+
+class Table : public engine::Component {
+  public:
+    static constexpr int kUntargetableLayer = game::kUntargetableLayer;
+
+    engine::Ref<engine::GameObject> tableEntry;        // the table's station object
+    engine::Ref<engine::GameObject> tableBigCollider;  // on once the table stands in the restaurant
+    engine::Ref<engine::GameObject> floorPlacingImageRed;
+    engine::Ref<engine::GameObject> floorPlacingImageGreen;
+    std::vector<engine::Ref<Seat>> seats;
+    engine::Ref<engine::GameObject> popUpUI;  // the pop-up group above the seats
+    engine::Ref<engine::AudioSource> talkingAudio;
+    int id = 0;  // index in RestaurantManager.tables when added; key of its saved record
+    // The customers using the table (the furniture base will own this list once furniture exists).
+    std::vector<engine::Ref<CustomerAI>> charactersUsingFurniture;
+
+    void OnCreate() override;
+
+    void AddCharacter(CustomerAI& customer);
+    void RemoveCharacter(const CustomerAI& customer);
+    // Layer 0 while any seat is not empty, else the interactable layer (a tutorial table asks its own).
+    void CheckIfTableEmpty();
+    void OpenPopUp();
+    void ClosePopUp();
+    // Closes the pop-ups unless someone at the table still has to order or wait for food.
+    void ClosePopUpIfCharactersWantsNothing();
+    // Chatter while more than one customer uses the table and sound effects are on.
+    void CheckCustomerCountForTalkingAudio();
+    bool AllSeatsEmpty() const;
+};
+
+class TutorialTable : public engine::Component {
+  public:
+    static constexpr const char* saveKey = "TutorialTableActive";
+    static constexpr int kActive = 1;
+    static constexpr int kRemoved = 0;
+
+    engine::Ref<Table> table;
+
+    // "TutorialTableActive": written 1 when absent; 0 destroys the table at once.
+    void OnCreate() override;
+    // Untargetable while a seat is in use (the onboarding step that frees it comes later).
+    void CheckIfTableEmpty();
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "scene/top_bar_layout.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "frame/notification_manager.h"
+
+namespace game {
+
+void TopBarLayout::Apply() {
+    engine::RectTransform* pill = day.Get();
+    const engine::RectTransform* left = leftGroupEnd.Get();
+    if (!pill || !left) return;
+    const float width = engine::Canvas::ScreenCanvasSize().x;
+    if (width == laidOutWidth) return;
+    laidOutWidth = width;
+
+    // The left group's right edge: its pill is anchored, and pivoted, at its top left corner.
+    const float leftEnd = left->anchoredPosition.x + left->sizeDelta.x;
+    const float half = pill->sizeDelta.x * 0.5f;
+    const float free = width - settingsReserve - gap;  // the day pill's right edge may reach this
+    float x = 0.0f;                                     // from the top centre
+    float top = rowTop;
+    if (width * 0.5f - half >= leftEnd + gap && width * 0.5f + half <= free) {
+        arrangement = Arrangement::Centred;
+    } else if (free - 2.0f * half >= leftEnd + gap) {
+        arrangement = Arrangement::BesideSettings;
+        x = free - half - width * 0.5f;
+    } else {
+        arrangement = Arrangement::SecondRow;
+        top = rowTop - rowStep;
+    }
+    pill->anchoredPosition = {x, top};  // anchored and pivoted at its top centre
+    if (NotificationManager* manager = banner.Get()) {
+        const float drop = arrangement == Arrangement::SecondRow ? rowStep : 0.0f;
+        manager->shownPosition = {bannerShown.x, bannerShown.y - drop};
+        if (engine::RectTransform* b = manager->banner.Get()) {
+            const float w = std::min(bannerWidth, width - 2.0f * margin);
+            b->sizeDelta.x = w;
+            if (engine::Label* text = manager->notificationText.Get())
+                if (auto* r = text->GetGameObject().GetComponent<engine::RectTransform>())
+                    r->sizeDelta.x = w - bannerTextInset;
+            if (manager->IsBannerVisible()) b->anchoredPosition = manager->shownPosition;
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// Screenshots of customers in an offscreen window: the door line on the sidewalk seen from the
+// street, and customers seated at the tutorial table. Each is compared with the same view before
+// anyone came (the people must change the picture where they stand) and written to screens/ for
+// a person to look at.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app_fixture.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "frame/registries.h"
+#include "player/simulation_rotation.h"
+
+namespace app_test {
+namespace {
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    // Share of the pixels of a rectangle (fractions of the frame, top left first) that differ from
+    // `other` by more than `threshold` in any channel.
+    float Changed(const Shot& other, float x0, float y0, float x1, float y1, int threshold = 40) const {
+        int changed = 0, n = 0;
+        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
+            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
+                const size_t i =
+                    (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+                bool differs = false;
+                for (size_t c = 0; c < 3; ++c)
+                    differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > threshold;
+                changed += differs ? 1 : 0;
+                ++n;
+            }
+        }
+        return n ? static_cast<float>(changed) / static_cast<float>(n) : 0.0f;
+    }
+};
+
+class CustomerScreenshots : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        window = engine::Window::Open({1280, 720, false, false, "Trattoria"}, &error);
+        if (!window) GTEST_SKIP() << "no offscreen window: " << error;
+        data = std::make_unique<FreshData>("customer-screens");
+        data->WritePrefs(R"({"OpenCloseBoardActiveStatus":{"int":1}})");
+        app::Options o = HeadlessOptions(data->Dir());
+        o.headless = false;
+        game = std::make_unique<ScriptedGame>(o, window.get());
+        game->Run("advance 8");
+        ASSERT_EQ(game->Snapshot().Find("scene")->AsInt(), 1);
+    }
+    void TearDown() override {
+        game.reset();
+        data.reset();
+        window.reset();
+    }
+    Shot Take(const std::string& name) {
+        game->Run("frames 1");
+        Shot s;
+        engine::Renderer* renderer = engine::Renderer::Of(game->session.GetWorld());
+        EXPECT_NE(renderer, nullptr);
+        if (!renderer || !renderer->CaptureFrame(s.width, s.height, s.rgba)) return s;
+        std::filesystem::create_directories("screens");
+        engine::WritePng("screens/" + name + ".png", s.width, s.height, s.rgba);
+        return s;
+    }
+    void Stand(engine::Vector3 position, float pitch, float yaw) {
+        auto* scene = game::SimulationSceneComponents::Instance();
+        scene->playerComponents->player->GetTransform().SetPosition(position);
+        game->session.GetWorld().FindComponent<game::SimulationRotation>(true)->SetLook(pitch, yaw);
+    }
+    // The sign flipped open, and `customers` let in at once (a window draws every frame: the
+    // shortcut keeps the waits short).
+    void OpenTheRestaurant(int customers) {
+        game->Run("goto OpenCloseBoard");
+        game->Run("look OpenCloseBoard");
+        game->Run("press interact");
+        game->Run("release interact");
+        for (int i = 0; i < customers; ++i) game->Run("key C");
+    }
+
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<FreshData> data;
+    std::unique_ptr<ScriptedGame> game;
+};
+
+// On the street, looking back at the entrance over the door line.
+constexpr engine::Vector3 kStreetView{2.6f, 0.0f, -8.5f};
+constexpr float kStreetPitch = 4.0f, kStreetYaw = -20.0f;
+// Inside by the entrance, looking at the tutorial table.
+constexpr engine::Vector3 kTableView{-4.0f, 0.0f, 0.7f};
+constexpr float kTablePitch = 16.0f, kTableYaw = -56.0f;
+
+TEST_F(CustomerScreenshots, TheDoorLineWaitsOnTheSidewalk) {
+    Stand(kStreetView, kStreetPitch, kStreetYaw);
+    const Shot empty = Take("door_line_empty");
+    OpenTheRestaurant(6);
+    game->Run("advance 18");
+    const engine::Json snapshot = game->Snapshot();
+    ASSERT_GE(snapshot.Find("doorLine")->Size(), 3u) << "a line has formed";
+    Stand(kStreetView, kStreetPitch, kStreetYaw);
+    const Shot line = Take("door_line");
+    EXPECT_GT(line.Changed(empty, 0.3f, 0.25f, 0.7f, 0.9f), 0.04f)
+        << "people stand where the street was empty";
+}
+
+TEST_F(CustomerScreenshots, CustomersSitAtTheTutorialTable) {
+    Stand(kTableView, kTablePitch, kTableYaw);
+    const Shot empty = Take("tutorial_table_empty");
+    OpenTheRestaurant(2);
+    game->Run("advance 24");
+    const engine::Json snapshot = game->Snapshot();
+    const engine::Json* seats = snapshot.Find("tables")->At(0).Find("seats");
+    ASSERT_FALSE(seats->At(0).Find("customer")->IsNull()) << "the first seat is taken";
+    ASSERT_FALSE(seats->At(1).Find("customer")->IsNull()) << "the second seat is taken";
+    Stand(kTableView, kTablePitch, kTableYaw);
+    const Shot seated = Take("tutorial_table_seated");
+    EXPECT_GT(seated.Changed(empty, 0.2f, 0.2f, 0.8f, 0.8f), 0.04f)
+        << "two people and their pop-ups at the table";
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,69 @@
+// The top bar at every screen shape: no pill covers another, the settings button or the warning
+// banner, and every one stays on the screen.
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "frame/notification_manager.h"
+#include "scene_fixture.h"
+
+namespace {
+
+using scene_test::GameSceneTest;
+
+struct ScreenShape {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const ScreenShape& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class TopBarAtEveryShape : public GameSceneTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(TopBarAtEveryShape, NoPillCoversAnotherOrTheBanner) {
+    const ScreenShape& shape = GetParam();
+    engine::Screen::SetSize(shape.width, shape.height);
+    Run(1);  // a frame at the new shape before the warning
+    game::SimulationGameComponents::Instance()->notificationManager->OpenNotification(
+        "Clean restaurant first!", 3.0f, game::NotificationManager::WarningColor::Green);
+    RunSeconds(0.5f);  // the banner has slid in
+
+    const char* names[] = {"StarGroup", "MoneyGroup", "EnergyGroup", "DayGroup", "Settings.settingsButton",
+                           "NotificationManager.banner"};
+    std::vector<engine::UIRect> rects;
+    const engine::Vector2 canvas = engine::Canvas::ScreenCanvasSize();
+    for (const char* name : names) {
+        engine::GameObject* o = Named(name);
+        ASSERT_NE(o, nullptr) << name;
+        const auto* rect = o->GetComponent<engine::RectTransform>();
+        ASSERT_TRUE(rect && rect->IsLaidOut()) << name;
+        const engine::UIRect r = rect->Rect();
+        EXPECT_TRUE(r.XMin() >= 0.0f && r.YMin() >= 0.0f && r.XMax() <= canvas.x && r.YMax() <= canvas.y)
+            << name << " lies on the " << canvas.x << " x " << canvas.y << " screen: " << r.XMin() << ", "
+            << r.YMin() << " .. " << r.XMax() << ", " << r.YMax();
+        rects.push_back(r);
+    }
+    for (size_t i = 0; i < rects.size(); ++i) {
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            const engine::UIRect& a = rects[i];
+            const engine::UIRect& b = rects[j];
+            const bool overlap =
+                a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
+            EXPECT_FALSE(overlap) << names[i] << " and " << names[j] << " overlap";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TopBar, TopBarAtEveryShape,
+                         ::testing::Values(ScreenShape{"Wide1280x720", 1280, 720},
+                                           ScreenShape{"FourByThree1024x768", 1024, 768},
+                                           ScreenShape{"Tiny320x240", 320, 240},
+                                           ScreenShape{"FiveByFour1280x1024", 1280, 1024},
+                                           ScreenShape{"UltraWide2560x1080", 2560, 1080},
+                                           ScreenShape{"Portrait720x1280", 720, 1280},
+                                           ScreenShape{"TallPortrait1080x2400", 1080, 2400}),
+                         [](const auto& s) { return std::string(s.param.name); });
+
+}  // namespace
