@@ -19,7 +19,7 @@ void TopBarLayout::Apply() {
     const float leftEnd = left->anchoredPosition.x + left->sizeDelta.x;
     const float half = pill->sizeDelta.x * 0.5f;
     const float free = width - settingsReserve - gap;  // the day pill's right edge may reach this
-    float x = 0.0f;                                     // from the top centre
+    float x = 0.0f;                                    // from the top centre
     float top = rowTop;
     if (width * 0.5f - half >= leftEnd + gap && width * 0.5f + half <= free) {
         arrangement = Arrangement::Centred;

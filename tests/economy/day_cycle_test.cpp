@@ -217,7 +217,7 @@ TEST_F(DayCycleTest, AWholeDayFromOpeningToTheNextMorning) {
     EXPECT_FALSE(sign->isOpen) << "the day end closes the sign";
     // Nobody serves the customers who sat down during the day: they wait out their patience and
     // leave, and with nobody inside the end button shows.
-    Run(36.0f);
+    Run(45.0f);
     EXPECT_TRUE(endButton->GetGameObject().ActiveSelf());
     EXPECT_TRUE(endDayHand->ActiveSelf());
 

@@ -30,7 +30,11 @@ TEST_P(TopBarAtEveryShape, NoPillCoversAnotherOrTheBanner) {
         "Clean restaurant first!", 3.0f, game::NotificationManager::WarningColor::Green);
     RunSeconds(0.5f);  // the banner has slid in
 
-    const char* names[] = {"StarGroup", "MoneyGroup", "EnergyGroup", "DayGroup", "Settings.settingsButton",
+    const char* names[] = {"StarGroup",
+                           "MoneyGroup",
+                           "EnergyGroup",
+                           "DayGroup",
+                           "Settings.settingsButton",
                            "NotificationManager.banner"};
     std::vector<engine::UIRect> rects;
     const engine::Vector2 canvas = engine::Canvas::ScreenCanvasSize();
