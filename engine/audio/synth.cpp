@@ -45,6 +45,9 @@ struct Cache {
     std::map<std::string, Slot, std::less<>> slots;  // node-based: a slot stays put while built
     std::thread worker;
 
+    // The recipes are made before the cache, so they are destroyed after it: at exit the cache
+    // joins a prewarm still under way while the list it walks is still there.
+    Cache() { (void)Recipes(); }
     ~Cache() { Join(); }
     void Join() {
         if (worker.joinable()) worker.join();
