@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/backend/gl_api.h"
+
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
@@ -154,6 +159,25 @@ void Window::ToggleFullscreen() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(Sdl(window));
+}
+
+bool Window::ReadBackBuffer(int& width, int& height, std::vector<uint8_t>& rgb) const {
+    width = DrawableWidth();
+    height = DrawableHeight();
+    if (width <= 0 || height <= 0) return false;
+    const size_t row = static_cast<size_t>(width) * 3;
+    rgb.resize(row * static_cast<size_t>(height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    // GL rows run bottom up.
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(rgb.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         rgb.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         rgb.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+    }
+    return glGetError() == GL_NO_ERROR;
 }
 
 void Window::PumpEvents(World& world) {

@@ -7,8 +7,10 @@
 // machine without a display.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/platform/window_events.h"
@@ -39,6 +41,9 @@ class Window {
     void PumpEvents(World& world);
     // Shows the frame the renderer drew.
     void Present();
+    // The frame as it stands in the window before Present, as RGB bytes, rows from the top (what
+    // the player is about to see; tests hold it against the renderer's capture).
+    bool ReadBackBuffer(int& width, int& height, std::vector<uint8_t>& rgb) const;
 
     bool QuitRequested() const { return events.QuitRequested(); }
     bool IsPaused() const { return events.Paused(); }

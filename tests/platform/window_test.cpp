@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_events.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 
 using namespace engine;
@@ -144,6 +146,49 @@ TEST(WindowOpen, OpensWithAContextTheRendererCanUseAndSetsTheScreen) {
         window->PumpEvents(world);
         window->Present();
         EXPECT_FALSE(window->QuitRequested());
+    }
+    Screen::SetSize(1280, 720);
+}
+
+TEST(WindowOpen, TheFrameIsDrawnStraightIntoTheWindowAndACaptureShowsTheSamePicture) {
+    std::string error;
+    Window::Options options;
+    options.width = 320;
+    options.height = 180;
+    auto window = Window::Open(options, &error);
+    ASSERT_TRUE(window) << error;
+    {
+        World world;
+        ASSERT_NE(Renderer::Install(world), nullptr);
+        GameObject* eye = CreateObject("Camera");
+        eye->GetTransform().SetPosition({0.0f, 1.0f, -4.0f});
+        eye->GetTransform().LookAt({0.0f, 0.5f, 0.0f});
+        eye->AddComponent<Camera>()->backgroundColor = Color::Bytes(200, 20, 20);
+        eye->GetComponent<Camera>()->drawSky = false;
+        GameObject* box = CreateObject("Box");
+        box->GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+        box->AddComponent<MeshRenderer>(Mesh::Box(), Material::Create(Color::Bytes(40, 110, 60)));
+        world.Step(1.0f / 60.0f);
+
+        int w = 0, h = 0;
+        std::vector<uint8_t> shown;
+        ASSERT_TRUE(window->ReadBackBuffer(w, h, shown));
+        ASSERT_EQ(w, 320);
+        const size_t centre = (static_cast<size_t>(h / 2) * w + w / 2) * 3;
+        EXPECT_GT(shown[centre + 1], shown[centre]) << "the green box is in the window itself";
+        EXPECT_EQ(shown[0], 200) << "the background colour around it";
+
+        window->Present();
+        int cw = 0, ch = 0;
+        std::vector<uint8_t> captured;
+        ASSERT_TRUE(Renderer::Of(world)->CaptureFrame(cw, ch, captured));
+        ASSERT_EQ(cw, w);
+        ASSERT_EQ(ch, h);
+        size_t differing = 0;
+        for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
+            for (size_t c = 0; c < 3; ++c) differing += captured[i * 4 + c] != shown[i * 3 + c] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0u) << "a capture after the swap shows the very frame the window showed";
     }
     Screen::SetSize(1280, 720);
 }
