@@ -10,18 +10,18 @@
 //   ordering. Counters:
 //     crowd_us         the navigation system's fixed steps (the crowd), microseconds per frame
 //     crowd_share      crowd_us over the whole frame
-//     allocs_per_frame calls of the global operator new per measured frame (goal: 0)
+//     allocs_per_frame heap allocations of the game thread per measured frame, counted at the
+//     allocator (alloc_count.h: malloc, calloc, realloc, aligned forms; goal: 0)
 //     alive            customers alive at the end (16)
 // RespawnAllocations: the allocations of letting one customer in whose body has lived before (a
 //   pooled body: the goal is 0), and of its first frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "bench/alloc_count.h"
 #include "customers/customer_components.h"
 #include "customers/customer_spawner.h"
 #include "engine/core/world.h"
@@ -29,37 +29,6 @@
 #include "frame/registries.h"
 #include "script_runner.h"
 #include "session.h"
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-// Out of line, so that GCC does not see free() meeting a pointer from an inlined operator new.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 namespace {
 
@@ -157,7 +126,7 @@ void Customers16(benchmark::State& state) {
     runner.Run("advance 3");
     crowd.seconds = 0.0;
     double total = 0.0;
-    const uint64_t allocationsBefore = gAllocations.load();
+    const uint64_t allocationsBefore = bench::Allocations();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         session.Step();
@@ -165,7 +134,7 @@ void Customers16(benchmark::State& state) {
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - allocationsBefore) / frames;
+        static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
     state.counters["crowd_us"] = crowd.seconds / frames * 1e6;
     state.counters["crowd_share"] = total > 0.0 ? crowd.seconds / total : 0.0;
     state.counters["alive"] = Alive();
@@ -197,11 +166,11 @@ void RespawnAllocations(benchmark::State& state) {
     runner.Run("frames 2");
     uint64_t spawnAllocations = 0, frameAllocations = 0;
     for (auto _ : state) {
-        const uint64_t before = gAllocations.load();
+        const uint64_t before = bench::Allocations();
         spawner->SpawnCustomer();
-        const uint64_t afterSpawn = gAllocations.load();
+        const uint64_t afterSpawn = bench::Allocations();
         session.Step();
-        frameAllocations += gAllocations.load() - afterSpawn;
+        frameAllocations += bench::Allocations() - afterSpawn;
         spawnAllocations += afterSpawn - before;
         state.PauseTiming();
         for (const auto& body : spawner->AllCustomers()) {

@@ -5,48 +5,16 @@
 // ComponentUpdate: one frame with N components that each have a per-frame step; the counter
 //   ns_per_component is the cost of visiting one component.
 // SteadyStateAllocations: a frame with 1,000 routines waiting and 1,000 tweens running; the
-//   counter allocs_per_frame counts calls of the global operator new during the measured frames
-//   (the goal is 0).
+//   counter allocs_per_frame counts heap allocations of the measuring thread during the measured
+//   frames, at the allocator (alloc_count.h; the goal is 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 
+#include "bench/alloc_count.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}  // namespace
-
-// The replacements pair malloc with free; GCC cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 using namespace engine;
@@ -90,12 +58,12 @@ void SteadyStateAllocations(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i) world.Step(kFrame);  // warm up: lists reach their size
     uint64_t frames = 0;
-    const uint64_t before = gAllocations.load();
+    const uint64_t before = bench::Allocations();
     for (auto _ : state) {
         world.Step(kFrame);
         ++frames;
     }
-    const uint64_t allocations = gAllocations.load() - before;
+    const uint64_t allocations = bench::Allocations() - before;
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["routines"] = static_cast<double>(world.Routines().RunningCount());
