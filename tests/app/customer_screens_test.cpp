@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "app_fixture.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "frame/registries.h"
 #include "player/simulation_rotation.h"
+#include "windowed_game.h"
 
 namespace app_test {
 namespace {
@@ -38,24 +38,13 @@ struct Shot {
     }
 };
 
-class CustomerScreenshots : public ::testing::Test {
+class CustomerScreenshots : public WindowedGameTest {
   protected:
     void SetUp() override {
         std::string error;
-        window = engine::Window::Open({1280, 720, false, false, "Trattoria"}, &error);
-        if (!window) GTEST_SKIP() << "no offscreen window: " << error;
-        data = std::make_unique<FreshData>("customer-screens");
-        data->WritePrefs(R"({"OpenCloseBoardActiveStatus":{"int":1}})");
-        app::Options o = HeadlessOptions(data->Dir());
-        o.headless = false;
-        game = std::make_unique<ScriptedGame>(o, window.get());
+        if (!StartInWindow("customer-screens", &error)) GTEST_SKIP() << "no offscreen window: " << error;
         game->Run("advance 8");
         ASSERT_EQ(game->Snapshot().Find("scene")->AsInt(), 1);
-    }
-    void TearDown() override {
-        game.reset();
-        data.reset();
-        window.reset();
     }
     Shot Take(const std::string& name) {
         game->Run("frames 1");
@@ -81,10 +70,6 @@ class CustomerScreenshots : public ::testing::Test {
         game->Run("release interact");
         for (int i = 0; i < customers; ++i) game->Run("key C");
     }
-
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<FreshData> data;
-    std::unique_ptr<ScriptedGame> game;
 };
 
 // On the street, looking back at the entrance over the door line.

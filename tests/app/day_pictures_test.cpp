@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
 #include "economy/day_night_cycle.h"
 #include "engine/core/screen.h"
 #include "engine/platform/window.h"
@@ -27,6 +26,7 @@
 #include "scene/day_light.h"
 #include "scene/palette.h"
 #include "scene/restaurant_layout.h"
+#include "windowed_game.h"
 
 namespace app_test {
 namespace {
@@ -70,26 +70,15 @@ const Size kSizes[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"720x1
 constexpr int kCell = 240;
 constexpr int kGap = 6;
 
-class DayPictures : public ::testing::Test {
+class DayPictures : public WindowedGameTest {
   protected:
     void SetUp() override {
         std::string error;
-        window = engine::Window::Open({1280, 720, false, false, "Trattoria"}, &error);
-        if (!window) GTEST_SKIP() << "no offscreen window: " << error;
-        data = std::make_unique<FreshData>("day");
-        data->WritePrefs(R"({"OpenCloseBoardActiveStatus":{"int":1}})");
-        app::Options o = HeadlessOptions(data->Dir());
-        o.headless = false;
-        game = std::make_unique<ScriptedGame>(o, window.get());
+        if (!StartInWindow("day", &error)) GTEST_SKIP() << "no offscreen window: " << error;
         // Loading draws every frame: on a tiny screen it costs next to nothing.
         engine::Screen::SetSize(kLoadingWidth, kLoadingHeight);
         game->Run("advance 6");
         ASSERT_EQ(game->Snapshot().Find("scene")->AsInt(), 1);
-    }
-    void TearDown() override {
-        game.reset();
-        data.reset();
-        window.reset();
     }
 
     void SetHour(float hour) {
@@ -128,9 +117,6 @@ class DayPictures : public ::testing::Test {
     }
 
     static constexpr int kLoadingWidth = 64, kLoadingHeight = 36;
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<FreshData> data;
-    std::unique_ptr<ScriptedGame> game;
 };
 
 // Box-filters `p` into the cell at (cx, cy) of the sheet, centred, its shape kept.

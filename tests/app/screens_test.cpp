@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "app_fixture.h"
 #include "economy/day_night_cycle.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "frame/notification_manager.h"
 #include "frame/registries.h"
 #include "player/simulation_rotation.h"
+#include "windowed_game.h"
 
 namespace app_test {
 namespace {
@@ -72,24 +72,13 @@ class Picture {
     }
 };
 
-class GameScreenshots : public ::testing::Test {
+class GameScreenshots : public WindowedGameTest {
   protected:
     void SetUp() override {
         std::string error;
-        window = engine::Window::Open({1280, 720, false, false, "Trattoria"}, &error);
-        if (!window) GTEST_SKIP() << "no offscreen window: " << error;
-        data = std::make_unique<FreshData>("screens");
-        data->WritePrefs(R"({"OpenCloseBoardActiveStatus":{"int":1}})");
-        app::Options o = HeadlessOptions(data->Dir());
-        o.headless = false;
-        game = std::make_unique<ScriptedGame>(o, window.get());
+        if (!StartInWindow("screens", &error)) GTEST_SKIP() << "no offscreen window: " << error;
         game->Run("advance 6");
         ASSERT_EQ(game->Snapshot().Find("scene")->AsInt(), 1);
-    }
-    void TearDown() override {
-        game.reset();
-        data.reset();
-        window.reset();
     }
     // The frame now on screen, also written to screens/NAME.png.
     Picture Shot(const std::string& name) {
@@ -110,9 +99,6 @@ class GameScreenshots : public ::testing::Test {
     }
 
     static inline const std::string kDirectory = "screens";
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<FreshData> data;
-    std::unique_ptr<ScriptedGame> game;
 };
 
 TEST_F(GameScreenshots, TheDiningRoomSeenFromTheEntranceReadsAsARestaurant) {
