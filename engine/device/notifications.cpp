@@ -33,7 +33,8 @@ void DesktopNotifications::Load() {
     const ReadResult read = ReadRegularFile(path);
     if (read.status == ReadResult::Status::Missing) return;  // none yet
     if (read.status == ReadResult::Status::Failed) {
-        SetAside(Format("Notifications: {0} could not be read ({1}); starting with none", {path, read.reason}));
+        SetAside(
+            Format("Notifications: {0} could not be read ({1}); starting with none", {path, read.reason}));
         return;
     }
     std::string error;
