@@ -13,4 +13,7 @@ void AddDaySections(engine::World& world, engine::Json& out);
 // "doorLine", "paymentLine", "customers", "tables".
 void AddCustomerSections(engine::World& world, engine::Json& out);
 
+// "tray", "tickets".
+void AddTraySections(engine::World& world, engine::Json& out);
+
 }  // namespace app

@@ -145,5 +145,6 @@ void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
 void BuildTables(RestaurantBuild& build);
 void BuildCustomers(RestaurantBuild& build);
+void BuildTrayAndTickets(RestaurantBuild& build);  // after the managers (restaurant_tray.cpp)
 
 }  // namespace game::scene
