@@ -76,7 +76,8 @@ engine::Routine FoodCanvasScrollView::AnimateViewportAndButton(engine::Vector2 v
         elapsed += GetGameObject().GetWorld().GetTime().deltaTime;
         const float t = std::clamp(elapsed / kLayoutSeconds, 0.0f, 1.0f);
         if ((view = viewport.Get())) view->SetOffsetMax(viewportStart + (viewportTarget - viewportStart) * t);
-        if ((buttonArea = buttonRect.Get())) buttonArea->anchoredPosition = buttonStart + (buttonTarget - buttonStart) * t;
+        if ((buttonArea = buttonRect.Get()))
+            buttonArea->anchoredPosition = buttonStart + (buttonTarget - buttonStart) * t;
         if (elapsed + kEndTolerance >= kLayoutSeconds) break;
         co_await engine::NextFrame();
     }
@@ -114,10 +115,12 @@ void FoodCanvasScrollView::UpdateUIState() {
     const bool showBadge = !isExpanded && n > 1;
     if (engine::GameObject* badge = foodCountImage.Get()) badge->SetActive(showBadge);
     if (engine::Label* count = foodCount.Get(); count && showBadge) count->text = std::to_string(n);
-    if (engine::Label* caption = buttonText.Get()) caption->text = isExpanded ? kExpandedCaption : kCollapsedCaption;
+    if (engine::Label* caption = buttonText.Get())
+        caption->text = isExpanded ? kExpandedCaption : kCollapsedCaption;
     // Expanded, one card needs no button. Collapsed, the button stays while any card is left, or
     // the player could never open the strip again to read the last ticket.
-    if (engine::Button* toggle = button.Get()) toggle->GetGameObject().SetActive(n > 1 || (!isExpanded && n > 0));
+    if (engine::Button* toggle = button.Get())
+        toggle->GetGameObject().SetActive(n > 1 || (!isExpanded && n > 0));
 }
 
 void FoodCanvasScrollView::OpenUI() {

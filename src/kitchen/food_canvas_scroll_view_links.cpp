@@ -10,7 +10,8 @@
 namespace game {
 
 const std::vector<const FoodIngredients*>* FoodCanvasScrollView::KitchenPlateIngredients() const {
-    const KitchenPlate* plate = FromScene(&SceneRegistry::kitchenComponents, &KitchenComponents::kitchenPlate);
+    const KitchenPlate* plate =
+        FromScene(&SceneRegistry::kitchenComponents, &KitchenComponents::kitchenPlate);
     return plate ? &plate->currentFoodIngredients : nullptr;
 }
 

@@ -71,8 +71,8 @@ Tray* BuildTrayBody(const Builder& b, engine::Transform* hand) {
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 2; ++column) {
             const int index = row * 2 + column;
-            tray->points.push_back(Builder::Group("Slot" + std::to_string(index + 1), t,
-                                                  {xs[column], kTraySize.y, zs[row]}));
+            tray->points.push_back(
+                Builder::Group("Slot" + std::to_string(index + 1), t, {xs[column], kTraySize.y, zs[row]}));
         }
     }
     return tray;
@@ -97,11 +97,13 @@ void BuildStrip(RestaurantBuild& build, FoodComponents& foods) {
     // The board lives on its own object: `ui`, which it hides, is a child, so hiding the strip
     // never stops the board's own routines.
     engine::RectTransform* holder = ui::Fill("FoodCanvasScrollView", hud);
-    engine::RectTransform* strip = ui::Node("FoodCanvasScrollView.ui", holder, ui::kTopLeft, kStripPosition, kStripSize);
+    engine::RectTransform* strip =
+        ui::Node("FoodCanvasScrollView.ui", holder, ui::kTopLeft, kStripPosition, kStripSize);
     auto* scroll = strip->GetGameObject().AddComponent<engine::ScrollView>();
     engine::RectTransform* viewport = ui::Fill("FoodCanvasScrollView.viewport", strip);
     scroll->viewport = viewport;
-    engine::RectTransform* content = ui::Node("FoodCanvasScrollView.content", viewport, ui::kLeft, {}, {0.0f, kStripSize.y});
+    engine::RectTransform* content =
+        ui::Node("FoodCanvasScrollView.content", viewport, ui::kLeft, {}, {0.0f, kStripSize.y});
     auto* row = content->GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = kCardSpacing;
     row->padding.left = kCardPadding;
@@ -110,13 +112,15 @@ void BuildStrip(RestaurantBuild& build, FoodComponents& foods) {
     row->fitWidthToContent = true;
     scroll->content = content;
 
-    engine::RectTransform* origin = ui::Node("ButtonOrigin", strip, ui::kBottomLeft, kButtonOrigin, {0.0f, 0.0f});
-    engine::Button* toggle = ui::MakeButton("FoodCanvasScrollView.button", origin, ui::kCenter, {}, kButtonSize,
-                                            p::kHudPill, "<");
+    engine::RectTransform* origin =
+        ui::Node("ButtonOrigin", strip, ui::kBottomLeft, kButtonOrigin, {0.0f, 0.0f});
+    engine::Button* toggle =
+        ui::MakeButton("FoodCanvasScrollView.button", origin, ui::kCenter, {}, kButtonSize, p::kHudPill, "<");
     engine::Label* caption = toggle->GetGameObject().GetComponentInChildren<engine::Label>(true);
     if (caption) caption->fontSize = kButtonText;
-    engine::RectTransform* badge = ui::Node("FoodCanvasScrollView.foodCountImage", &engine::ui::RectOf(toggle->GetGameObject()),
-                                            ui::kCenter, kBadgeOffset, kBadgeSize);
+    engine::RectTransform* badge =
+        ui::Node("FoodCanvasScrollView.foodCountImage", &engine::ui::RectOf(toggle->GetGameObject()),
+                 ui::kCenter, kBadgeOffset, kBadgeSize);
     ui::AddImage(*badge, p::kButtonGreen, engine::Image::Shape::Circle);
     engine::Label* count = ui::TextChild("FoodCanvasScrollView.foodCount", badge, "0", kBadgeText,
                                          engine::Color::White(), engine::Label::Align::Center, true);
