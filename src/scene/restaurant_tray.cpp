@@ -28,8 +28,8 @@ using engine::Vector3;
 namespace p = palette;
 
 // ---- the tray (metres, under the camera)
-constexpr Vector3 kTrayPosition{0.0f, -0.42f, 0.62f};  // low in the view, clear of the look ray's centre
-constexpr Vector3 kTrayEuler{12.0f, 0.0f, 0.0f};       // tipped toward the eye so its plates show
+constexpr Vector3 kTrayPosition{0.0f, -0.46f, 0.86f};  // low in the view, clear of the look ray's centre
+constexpr Vector3 kTrayEuler{-10.0f, 0.0f, 0.0f};      // far edge raised toward the eye so its plates show
 constexpr Vector3 kTraySize{0.66f, 0.018f, 0.42f};
 constexpr float kRimHeight = 0.03f;
 constexpr float kRimThickness = 0.015f;
@@ -44,7 +44,7 @@ constexpr float kCardSpacing = 20.0f;
 constexpr Vector2 kButtonOrigin{470.0f, -130.0f};
 constexpr Vector2 kButtonSize{56.0f, 120.0f};
 constexpr Vector2 kBadgeSize{56.0f, 56.0f};
-constexpr Vector2 kBadgeOffset{0.0f, 92.0f};  // above the button
+constexpr Vector2 kBadgeOffset{0.0f, 70.0f};  // on the button's top edge
 constexpr float kBadgeText = 30.0f;
 constexpr float kButtonText = 44.0f;
 

@@ -16,9 +16,13 @@ using tray_test::Kitchen;
 
 namespace {
 
-std::string TicketFile(const Kitchen& k) { return k.File(OrderedFoodSaveLoad::kFileName); }
+std::string TicketFile(const Kitchen& k) {
+    return k.File(OrderedFoodSaveLoad::kFileName);
+}
 
-std::string Read(const std::string& path) { return ReadTextFile(path).value_or("<missing>"); }
+std::string Read(const std::string& path) {
+    return ReadTextFile(path).value_or("<missing>");
+}
 
 std::vector<bool> ReadyMarks(const Kitchen& k) {
     std::vector<bool> marks;
@@ -37,7 +41,8 @@ TEST(Board, OlderTicketsTakePlatesFirstAndEachPlateServesOneTicket) {
 
     k.FinishedPlate(k.spaghetti);
     k.board->BellRinged();
-    EXPECT_EQ(ReadyMarks(k), (std::vector<bool>{true, false, false})) << "one plate readies only the first ticket";
+    EXPECT_EQ(ReadyMarks(k), (std::vector<bool>{true, false, false}))
+        << "one plate readies only the first ticket";
 
     k.FinishedPlate(k.spaghetti);
     k.board->BellRinged();
@@ -71,7 +76,8 @@ TEST(Board, ServingClosesTheOlderReadyTicketAndTheFileFollows) {
     EXPECT_TRUE(k.Card(1)->IsReady());
     EXPECT_FALSE(older->GetGameObject().ActiveSelf()) << "the closed card is back in its pool";
     EXPECT_EQ(k.board->CardCount(), 2);
-    EXPECT_EQ(k.board->content->GetTransform().GetChild(0)->GetGameObject().GetComponent<FoodRecipe>(), k.Card(0))
+    EXPECT_EQ(k.board->content->GetTransform().GetChild(0)->GetGameObject().GetComponent<FoodRecipe>(),
+              k.Card(0))
         << "card i stays child i of the strip";
     EXPECT_EQ(Read(TicketFile(k)), R"({"orderedFoods":[{"prefabIndex":1},{"prefabIndex":0}]})");
 
@@ -141,7 +147,8 @@ TEST(BoardStrip, CollapsingWithThreeTicketsAnimatesToTheStubAndShowsTheBadge) {
     k.Frame();
     for (int i = 0; i < 3; ++i) k.board->AddNewFoodRecipe(k.steak, true);
     EXPECT_EQ(k.board->viewport->OffsetMax(), (Vector2{0.0f, 0.0f}));
-    EXPECT_EQ(k.board->buttonRect->anchoredPosition, (Vector2{FoodCanvasScrollView::kManyCardsButtonX, 215.0f}));
+    EXPECT_EQ(k.board->buttonRect->anchoredPosition,
+              (Vector2{FoodCanvasScrollView::kManyCardsButtonX, 215.0f}));
     EXPECT_TRUE(k.board->HorizontalScrolling());
     k.scroll->SetNormalizedPosition(1.0f);
 
@@ -156,7 +163,8 @@ TEST(BoardStrip, CollapsingWithThreeTicketsAnimatesToTheStubAndShowsTheBadge) {
     k.Seconds(0.05f);
 
     EXPECT_EQ(k.board->viewport->OffsetMax(), (Vector2{FoodCanvasScrollView::kCollapsedViewportX, 0.0f}));
-    EXPECT_EQ(k.board->buttonRect->anchoredPosition, (Vector2{FoodCanvasScrollView::kOneCardButtonX, 215.0f}));
+    EXPECT_EQ(k.board->buttonRect->anchoredPosition,
+              (Vector2{FoodCanvasScrollView::kOneCardButtonX, 215.0f}));
     EXPECT_TRUE(k.board->button->interactable);
     EXPECT_FALSE(k.board->HorizontalScrolling());
     EXPECT_TRUE(k.board->foodCountImage->ActiveSelf());
@@ -202,13 +210,14 @@ TEST_P(BoardStripLayout, FitsTheStripToTheTicketCount) {
     EXPECT_FALSE(k.board->foodCountImage->ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoardStripLayout,
-    ::testing::Values(StripCase{"None", 0, false, false, {0, 0}, {0, 0}, false},
-                      StripCase{"One", 1, true, false, {0, 0}, {-230, 215}, false},
-                      StripCase{"Two", 2, true, true, {-210, 0}, {-10, 215}, true},
-                      StripCase{"Four", 4, true, true, {0, 0}, {210, 215}, true}),
-    [](const ::testing::TestParamInfo<StripCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BoardStripLayout,
+                         ::testing::Values(StripCase{"None", 0, false, false, {0, 0}, {0, 0}, false},
+                                           StripCase{"One", 1, true, false, {0, 0}, {-230, 215}, false},
+                                           StripCase{"Two", 2, true, true, {-210, 0}, {-10, 215}, true},
+                                           StripCase{"Four", 4, true, true, {0, 0}, {210, 215}, true}),
+                         [](const ::testing::TestParamInfo<StripCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(BoardStrip, ACollapsedStripKeepsItsButtonWhileOneTicketIsLeft) {
     Kitchen k;
@@ -284,14 +293,18 @@ TEST_P(TicketFileBadInput, IsLoggedWithItsNameKeptAsideAndTheBoardKeepsWhatIsSou
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TicketFileBadInput,
-    ::testing::Values(
-        BadTicketFile{"Empty", "", "JSON couldn't be loaded: ", 0},
-        BadTicketFile{"Truncated", R"({"orderedFoods":[{"prefabIndex":0},{"pref)", "JSON couldn't be loaded: ", 0},
-        BadTicketFile{"NotAnObject", R"([{"prefabIndex":0}])", "JSON couldn't be loaded: ", 0},
-        BadTicketFile{"ListMissing", R"({"tickets":[]})", "orderedFoods", 0},
-        BadTicketFile{"EntryWithoutIndex", R"({"orderedFoods":[{"prefabIndex":0},{"index":1}]})", "prefabIndex", 1},
-        BadTicketFile{"IndexOutOfRange", R"({"orderedFoods":[{"prefabIndex":0},{"prefabIndex":3}]})", "dish 3", 1},
-        BadTicketFile{"NegativeIndex", R"({"orderedFoods":[{"prefabIndex":-1},{"prefabIndex":0}]})", "dish -1", 1}),
+    ::testing::Values(BadTicketFile{"Empty", "", "JSON couldn't be loaded: ", 0},
+                      BadTicketFile{"Truncated", R"({"orderedFoods":[{"prefabIndex":0},{"pref)",
+                                    "JSON couldn't be loaded: ", 0},
+                      BadTicketFile{"NotAnObject", R"([{"prefabIndex":0}])", "JSON couldn't be loaded: ", 0},
+                      BadTicketFile{"ListMissing", R"({"tickets":[]})", "orderedFoods", 0},
+                      BadTicketFile{"EntryWithoutIndex",
+                                    R"({"orderedFoods":[{"prefabIndex":0},{"index":1}]})", "prefabIndex", 1},
+                      BadTicketFile{"IndexOutOfRange",
+                                    R"({"orderedFoods":[{"prefabIndex":0},{"prefabIndex":3}]})", "dish 3", 1},
+                      BadTicketFile{"NegativeIndex",
+                                    R"({"orderedFoods":[{"prefabIndex":-1},{"prefabIndex":0}]})", "dish -1",
+                                    1}),
     [](const ::testing::TestParamInfo<BadTicketFile>& param) { return std::string(param.param.name); });
 
 TEST(TicketFile, AFailedWriteIsLoggedAndTheNextWriteStoresEverything) {

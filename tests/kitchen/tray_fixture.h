@@ -83,7 +83,8 @@ inline engine::Prefab IconPrefab() {
     return {"Icon", [](engine::Transform* parent) {
                 engine::GameObject* root = engine::CreateObject("Icon", parent);
                 engine::GameObject* graphic = engine::CreateObject("Graphic", &root->GetTransform());
-                root->AddComponent<game::FoodIngredientImage>()->image = graphic->AddComponent<engine::Image>();
+                root->AddComponent<game::FoodIngredientImage>()->image =
+                    graphic->AddComponent<engine::Image>();
                 return root;
             }};
 }
@@ -191,7 +192,9 @@ class Kitchen {
 
         engine::GameObject* sceneRoot = engine::CreateObject("SimulationSceneComponents");
         scene = sceneRoot->AddComponent<game::SimulationSceneComponents>();
-        auto holder = [&](const char* name) { return engine::CreateObject(name, &sceneRoot->GetTransform()); };
+        auto holder = [&](const char* name) {
+            return engine::CreateObject(name, &sceneRoot->GetTransform());
+        };
         scene->playerComponents = holder("Player")->AddComponent<game::SimulationPlayerComponents>();
         scene->kitchenComponents = holder("Kitchen")->AddComponent<game::KitchenComponents>();
         scene->foodComponents = holder("Food")->AddComponent<game::FoodComponents>();
@@ -238,7 +241,8 @@ class Kitchen {
         board->foodCountImage = &badge->GetGameObject();
         board->foodCount = badge->GetGameObject().AddComponent<engine::Label>();
         board->button = buttonRect->GetGameObject().AddComponent<engine::Button>();
-        board->buttonText = engine::ui::CreateUIObject("Caption", buttonRect)->GetGameObject().AddComponent<engine::Label>();
+        board->buttonText =
+            engine::ui::CreateUIObject("Caption", buttonRect)->GetGameObject().AddComponent<engine::Label>();
         board->buttonRect = buttonRect;
         tickets = root->AddComponent<game::OrderedFoodSaveLoad>();
         scene->foodComponents->foodCanvasScrollView = board;
@@ -250,7 +254,8 @@ class Kitchen {
         engine::GameObject* trayObject = engine::CreateObject("Tray", &hand->GetTransform());
         tray = trayObject->AddComponent<game::Tray>();
         for (int i = 0; i < kSlots; ++i)
-            tray->points.push_back(engine::CreateObject("Slot" + std::to_string(i), &trayObject->GetTransform()));
+            tray->points.push_back(
+                engine::CreateObject("Slot" + std::to_string(i), &trayObject->GetTransform()));
         trays = hand->AddComponent<game::TrayManager>();
         trays->trays.push_back(tray);
         trays->currentTray = tray;

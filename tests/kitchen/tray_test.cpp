@@ -16,9 +16,13 @@ using tray_test::Kitchen;
 
 namespace {
 
-std::string TrayFile(const Kitchen& k) { return k.File(TraySaveLoad::kFileName); }
+std::string TrayFile(const Kitchen& k) {
+    return k.File(TraySaveLoad::kFileName);
+}
 
-void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(AtomicWriteFile(path, text)); }
+void Write(const std::string& path, const std::string& text) {
+    ASSERT_TRUE(AtomicWriteFile(path, text));
+}
 
 const Food* DishOnSlot(const Kitchen& k, size_t slot) {
     const GameObject* plate = k.tray->PlateAt(slot);
@@ -39,7 +43,8 @@ TEST(Tray, FindsPlatesBySlotOrderAndTellsDishesFromDirtyPlates) {
     k.PutOnSlot(first, 1);
     k.PutOnSlot(steak, 2);
 
-    EXPECT_EQ(k.trays->TakePlateFromTray(k.spaghetti), first) << "two plates of one dish: the lower slot first";
+    EXPECT_EQ(k.trays->TakePlateFromTray(k.spaghetti), first)
+        << "two plates of one dish: the lower slot first";
     EXPECT_EQ(k.trays->TakePlateFromTray(k.steak), steak);
     EXPECT_EQ(k.trays->TakePlateFromTray(k.soup), nullptr);
     EXPECT_EQ(k.tray->GetIfTrayHasDirtyPlate(), dirty);
@@ -137,7 +142,8 @@ TEST(TrayFile, SavesDishesAndFreeSlotsButNotDirtyPlatesAndReloadsThemOneSlotEarl
     EXPECT_EQ(k.tray->PlateAt(2)->GetComponent<TakeFinalFoodPlate>()->pool.Get(), k.steakPool);
     const Transform& model = k.tray->PlateAt(2)->GetTransform().GetChild(0)->GetGameObject().GetTransform();
     for (int kind = 0; kind < FoodIngredients::kKindCount; ++kind) {
-        const bool inRecipe = kind == static_cast<int>(Kind::Meat) || kind == static_cast<int>(Kind::Mushroom);
+        const bool inRecipe =
+            kind == static_cast<int>(Kind::Meat) || kind == static_cast<int>(Kind::Mushroom);
         EXPECT_EQ(model.GetChild(static_cast<size_t>(kind))->GetGameObject().ActiveSelf(), inRecipe)
             << FoodIngredients::kKindNames[kind];
     }
@@ -156,8 +162,8 @@ TEST(TrayFile, WithoutAFileTheScenesTrayStartsEmptyAndHidden) {
 struct BadTrayFile {
     const char* name;
     const char* text;
-    const char* logged;    // part of the error line naming the file
-    int dishesRestored;    // dishes that are sound and still load
+    const char* logged;  // part of the error line naming the file
+    int dishesRestored;  // dishes that are sound and still load
 };
 
 class TrayFileBadInput : public ::testing::TestWithParam<BadTrayFile> {};
@@ -192,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTrayFile{"Truncated", R"({"trayIndex":0,"foodIndexes":[0,)", "deserialize", 0},
                       BadTrayFile{"NotAnObject", R"([0,1])", "trayIndex", 0},
                       BadTrayFile{"IndexesNotAList", R"({"trayIndex":0,"foodIndexes":3})", "foodIndexes", 0},
-                      BadTrayFile{"AnIndexNotANumber", R"({"trayIndex":0,"foodIndexes":[0,"x"]})", "whole number", 0},
+                      BadTrayFile{"AnIndexNotANumber", R"({"trayIndex":0,"foodIndexes":[0,"x"]})",
+                                  "whole number", 0},
                       BadTrayFile{"TrayOutOfRange", R"({"trayIndex":7,"foodIndexes":[0]})", "tray 7", 1},
                       BadTrayFile{"DishOutOfRange", R"({"trayIndex":0,"foodIndexes":[0,9,1]})", "dish 9", 2},
                       BadTrayFile{"NeitherSteakNorSpaghetti", R"({"trayIndex":0,"foodIndexes":[2,1]})",
