@@ -133,14 +133,30 @@ std::vector<OrderedFoodSaveLoad::OrderedFoodData> OrderedFoodSaveLoad::LoadAll()
 }
 
 void OrderedFoodSaveLoad::SaveToFile() {
-    OrderedFoodListWrapper wrapper{orderedFoodList};
-    const std::string& path = savePath();
-    if (engine::AtomicWriteFile(path, ToText(wrapper))) return;
+    if (requested && requestedPath != savePath()) engine::DeferredWrites::Withdraw(*this);
+    requestedPath = savePath();
+    requested = true;
+    engine::DeferredWrites::Request(*this);
+}
+
+std::string OrderedFoodSaveLoad::TakeContents() {
+    requested = false;
+    return ToText({orderedFoodList});
+}
+
+void OrderedFoodSaveLoad::OnWriteFailed() {
     // The list in memory keeps the change: the next write that works stores it.
     std::string failedPath, reason;
-    if (!engine::SaveFailures::Failing(&failedPath, &reason) || failedPath != path)
+    if (!engine::SaveFailures::Failing(&failedPath, &reason) || failedPath != requestedPath)
         reason = "the write failed";
-    engine::Log::Error(kSaveError + reason + " (\"" + path + "\")");
+    engine::Log::Error(kSaveError + reason + " (\"" + requestedPath + "\")");
+}
+
+OrderedFoodSaveLoad::~OrderedFoodSaveLoad() {
+    engine::DeferredWrites::Withdraw(*this);
+    if (requested && !engine::AtomicWriteFile(requestedPath, ToText({orderedFoodList})))
+        engine::Log::Error(kSaveError + std::string("the tickets could not be written (\"") + requestedPath +
+                           "\")");
 }
 
 std::string OrderedFoodSaveLoad::ToText(const OrderedFoodListWrapper& wrapper) {

@@ -28,9 +28,11 @@ struct Picture {
         int changed = 0, n = 0;
         for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
             for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+                const size_t i =
+                    (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
                 bool differs = false;
-                for (size_t c = 0; c < 3; ++c) differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > 40;
+                for (size_t c = 0; c < 3; ++c)
+                    differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > 40;
                 changed += differs ? 1 : 0;
                 ++n;
             }
@@ -76,7 +78,8 @@ TEST_F(TrayScreenshots, TheTicketStripExpandedWithThreeTicketsAndCollapsedWithIt
     board->AddNewFoodRecipe(list->foods[0], true);
 
     const Picture expanded = Take("ticket_strip_expanded");
-    EXPECT_GT(expanded.Changed(none, 0.01f, 0.14f, 0.34f, 0.30f), 0.3f) << "three cards under the top bar, left";
+    EXPECT_GT(expanded.Changed(none, 0.01f, 0.14f, 0.34f, 0.30f), 0.3f)
+        << "three cards under the top bar, left";
 
     game->Run("click FoodCanvasScrollView.button");
     game->Run("advance 0.5");
@@ -85,14 +88,16 @@ TEST_F(TrayScreenshots, TheTicketStripExpandedWithThreeTicketsAndCollapsedWithIt
     EXPECT_EQ(board->buttonText->text, ">");
     EXPECT_EQ(board->foodCount->text, "3");
     const Picture collapsed = Take("ticket_strip_collapsed");
-    EXPECT_GT(collapsed.Changed(expanded, 0.14f, 0.14f, 0.34f, 0.30f), 0.2f) << "the second and third cards are gone";
+    EXPECT_GT(collapsed.Changed(expanded, 0.14f, 0.14f, 0.34f, 0.30f), 0.2f)
+        << "the second and third cards are gone";
 }
 
 TEST_F(TrayScreenshots, TheTrayWithTwoPlatesInFrontOfTheCamera) {
     const Picture none = Take("tray_empty");
     game::TrayManager* trays = scene->playerComponents->tray.Get();
     ASSERT_NE(trays, nullptr);
-    for (game::Pool* pool : {scene->kitchenComponents->spagettiPool.Get(), scene->kitchenComponents->steakPool.Get()}) {
+    for (game::Pool* pool :
+         {scene->kitchenComponents->spagettiPool.Get(), scene->kitchenComponents->steakPool.Get()}) {
         ASSERT_NE(pool, nullptr);
         ASSERT_TRUE(trays->TryShowForPlate());
         trays->TakePlateToTray(*pool->SpawnAndGetObject({-2.0f, 1.0f, 1.0f}));
@@ -103,7 +108,8 @@ TEST_F(TrayScreenshots, TheTrayWithTwoPlatesInFrontOfTheCamera) {
     EXPECT_NE(trays->CurrentTray()->PlateAt(1), nullptr);
     EXPECT_EQ(trays->CurrentTray()->PlateAt(2), nullptr);
     const Picture carried = Take("tray_two_plates");
-    EXPECT_GT(carried.Changed(none, 0.2f, 0.65f, 0.8f, 1.0f), 0.1f) << "the tray and its plates low in the view";
+    EXPECT_GT(carried.Changed(none, 0.2f, 0.65f, 0.8f, 1.0f), 0.1f)
+        << "the tray and its plates low in the view";
 }
 
 }  // namespace

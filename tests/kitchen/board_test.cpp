@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/storage/deferred_writes.h"
 #include "engine/storage/files.h"
 #include "tray_fixture.h"
 
@@ -313,6 +314,8 @@ TEST(TicketFile, AFailedWriteIsLoggedAndTheNextWriteStoresEverything) {
     LogCapture log;
     WriteFailpoints::Set(WriteFailpoints::Step::Write);
     k.board->AddNewFoodRecipe(k.steak, true);
+    k.Frame();                             // handed to the writer at the frame's end
+    engine::DeferredWrites::Settle(true);  // and its failure told once it is done
     WriteFailpoints::Reset();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Save error: "));
     EXPECT_FALSE(FileExists(TicketFile(k)));
