@@ -60,8 +60,15 @@ void FoodCanvasScrollView::AddNewFoodRecipe(Food* food, bool save) {
     Pool* pool = foods ? static_cast<Pool*>(foods->foodRecipePool.Get()) : nullptr;
     engine::GameObject* parent = content.Get();
     if (!food || !pool || !parent) {
-        engine::Log::Error(!food ? "A ticket was asked for no dish"
-                                 : "The ticket board has no card pool or no content");
+        engine::Log::Error(!food ? "A ticket was asked for no dish" : "The ticket board has no card pool or no content");
+        return;
+    }
+    OrderedFoodSaveLoad* saver = save ? foods->orderedFoodSaveLoad.Get() : nullptr;
+    const FoodList* list = foods->foodList.Get();
+    const int index = list ? list->IndexOf(food) : -1;
+    if (saver && index < 0) {
+        // Entry i of the file must stay ticket i: a dish the file cannot name gets no ticket.
+        engine::Log::Error("No ticket for \"" + food->name + "\": it is not a dish of the menu");
         return;
     }
     engine::GameObject* card = pool->SpawnAndGetObject(parent->GetTransform().Position());
@@ -76,18 +83,7 @@ void FoodCanvasScrollView::AddNewFoodRecipe(Food* food, bool save) {
     recipe->Initialize(food);
     FitScrollViewToCurrentState(true);
     foodOrders.push_back({recipe, food});
-    if (save) {
-        OrderedFoodSaveLoad* saver = foods->orderedFoodSaveLoad.Get();
-        const FoodList* list = foods->foodList.Get();
-        const int index = list ? list->IndexOf(food) : -1;
-        if (saver && index >= 0) {
-            saver->Save(index);
-        } else if (saver) {
-            // Not a dish of the menu: the ticket shows but cannot be stored, so the list and the
-            // file still match ticket for ticket only if the board forgets it again.
-            engine::Log::Error("A ticket for \"" + food->name + "\", which is not on the menu, is not kept");
-        }
-    }
+    if (saver) saver->Save(index);
     CheckKitchenSides();
     CheckAllRecipesAndFinalFoodsOnScene(true);
 }
