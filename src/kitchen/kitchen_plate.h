@@ -10,6 +10,7 @@
 // the distinct entries only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,15 @@ class KitchenPlate : public engine::Component {
 
     std::vector<engine::Ref<SauceToPlate>> sauces;            // the topping stations
     std::vector<engine::Ref<CookedFoodToPlate>> cookedFoods;  // the base stations
-    const Food* steak = nullptr;     // the steak model's base dish
-    const Food* spagetti = nullptr;  // the spaghetti model's base dish
+    Food* steak = nullptr;                                    // the steak model's base dish
+    Food* spagetti = nullptr;                                 // the spaghetti model's base dish
     engine::Ref<OrderingTablePlateArea> orderingTablePlateArea;
     std::vector<engine::Ref<FinalFood>> finalFoods;  // the plate models
     engine::Ref<FinalFood> currentFood;              // the model in use; empty while the plate is
     std::vector<const FoodIngredients*> currentFoodIngredients;
 
     void SetCurrentFood(FinalFood* finalFood);
-    FinalFood* GetCurrentFood() const { return currentFood.Get(); }
+    FinalFood* GetCurrentFood() const;
 
     // False without a model; otherwise whether the model has a free slot for `ingredient`.
     bool IngredientCanBeAdded(const FoodIngredients* ingredient) const;
@@ -55,9 +56,9 @@ class KitchenPlate : public engine::Component {
 
     // The dish on the plate (dishes in catalogue order, the first available match); warns and
     // answers false with a null dish when there is none.
-    bool CheckIngredientsCorrectForAnyFood(const Food*& food);
+    bool CheckIngredientsCorrectForAnyFood(Food*& food);
     // Sends the plate to the first empty pass slot as a finished plate of `foodType`.
-    void JumpPlateToFinalPlates(const Food* foodType);
+    void JumpPlateToFinalPlates(Food* foodType);
 
     // After a send: every slot hidden, the placements forgotten.
     void CleanPlateAfterSucces();
@@ -68,6 +69,13 @@ class KitchenPlate : public engine::Component {
 
     // The indexes of the model's shown slots, each followed by "_" ("0_2_"); "" without a model.
     std::string GetActiveIngredientsOfFood() const;
+
+    // The ticket board's notices: an ingredient landed (its icons fade), the plate was cleared
+    // (the tickets reset), a finished plate landed on the pass (tickets matched, experience).
+    // Set by the board when the scene is built; empty ones are skipped.
+    std::function<void(const FoodIngredients*)> ingredientAdded;
+    std::function<void()> ordersReset;
+    std::function<void()> plateLanded;
 
   private:
     void CheckSides() const;
