@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/energy_manager.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"

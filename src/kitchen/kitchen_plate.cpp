@@ -12,6 +12,7 @@
 #include "kitchen/cooked_food_to_plate.h"
 #include "kitchen/final_food.h"
 #include "kitchen/final_food_plate_entry.h"
+#include "kitchen/food_canvas_scroll_view.h"
 #include "kitchen/food_ingredient_inside_kitchen_plate.h"
 #include "kitchen/ordering_table_plate_area.h"
 #include "kitchen/oven_manager.h"
@@ -36,8 +37,11 @@ FoodList* Catalogue() {
     return FromScene(&SceneRegistry::foodComponents, &FoodComponents::foodList);
 }
 
-// The ticket board's three notices (an ingredient landed, the plate was cleared, a plate reached
-// the pass) are raised through KitchenPlate's hooks, which the board sets when it is built.
+// The ticket board: its icons fade as ingredients land, reset when the plate is cleared, and its
+// tickets are matched when a finished plate lands on the pass.
+FoodCanvasScrollView* Board() {
+    return FromScene(&SceneRegistry::foodComponents, &FoodComponents::foodCanvasScrollView);
+}
 }  // namespace
 
 void KitchenPlate::CheckSides() const {
@@ -83,7 +87,7 @@ void KitchenPlate::NewIngreadientAdded(const FoodIngredients* ingredient) {
         FoodIngredientInsideKitchenPlate* slot = ref.Get();
         if (slot && slot->IsCorrectIngredient(ingredient) && !slot->IsActive()) slot->Activate();
     }
-    if (ingredientAdded) ingredientAdded(ingredient);
+    if (FoodCanvasScrollView* board = Board()) board->PlayerAddedNewIngredient(ingredient);
     CheckSides();
     currentFoodIngredients.push_back(ingredient);
 }
@@ -135,18 +139,15 @@ void KitchenPlate::JumpPlateToFinalPlates(Food* foodType) {
     engine::Transform& t = plate->GetTransform();
     engine::tween::LocalJump(t, engine::Vector3::Zero(), kPassJumpHeight, 1, kPassFlightSeconds);
     engine::Ref<engine::GameObject> plateRef = plate;
-    engine::Ref<KitchenPlate> self = this;
     engine::tween::LocalRotate(t, engine::Vector3::Zero(), kPassFlightSeconds)
-        .OnComplete([plateRef, self, foodType] {
+        .OnComplete([plateRef, foodType] {
             engine::GameObject* landed = plateRef.Get();
             if (!landed) return;
             if (auto* station = landed->GetComponent<TakeFinalFoodPlate>()) {
                 station->FreshFood(foodType);
                 station->MakeThisInteractable();
             }
-            if (KitchenPlate* owner = self.Get()) {
-                if (owner->plateLanded) owner->plateLanded();
-            }
+            if (FoodCanvasScrollView* board = Board()) board->BellRinged();
         });
 
     currentFood.Reset();
@@ -205,7 +206,7 @@ void KitchenPlate::ClearPlate() {
     currentFood.Reset();
     CheckSides();
     currentFoodIngredients.clear();
-    if (ordersReset) ordersReset();
+    if (FoodCanvasScrollView* board = Board()) board->ResetOrders();
 }
 
 std::string KitchenPlate::GetActiveIngredientsOfFood() const {

@@ -10,7 +10,6 @@
 // the distinct entries only.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,13 +68,6 @@ class KitchenPlate : public engine::Component {
 
     // The indexes of the model's shown slots, each followed by "_" ("0_2_"); "" without a model.
     std::string GetActiveIngredientsOfFood() const;
-
-    // The ticket board's notices: an ingredient landed (its icons fade), the plate was cleared
-    // (the tickets reset), a finished plate landed on the pass (tickets matched, experience).
-    // Set by the board when the scene is built; empty ones are skipped.
-    std::function<void(const FoodIngredients*)> ingredientAdded;
-    std::function<void()> ordersReset;
-    std::function<void()> plateLanded;
 
   private:
     void CheckSides() const;
