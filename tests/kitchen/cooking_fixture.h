@@ -76,7 +76,9 @@ class CookingKitchen : public menu_test::MenuTest {
         pastaTomatoParsley = &Dish("SpagettiTomatoParsley", {Kind::Pasta, Kind::TomatoSauce, Kind::Parsley});
         steak = &Dish("Steak", {Kind::Meat}, true);
         Build();
-        game::KitchenRawFoodEntry::boxInHand = [this]() -> game::RawFoodBox* { return boxInHand ? &box : nullptr; };
+        game::KitchenRawFoodEntry::boxInHand = [this]() -> game::RawFoodBox* {
+            return boxInHand ? &box : nullptr;
+        };
     }
 
     void TearDown() override {
@@ -90,7 +92,8 @@ class CookingKitchen : public menu_test::MenuTest {
     }
 
     static engine::Prefab Item(const std::string& name) {
-        return engine::Prefab{name, [name](engine::Transform* parent) { return engine::CreateObject(name, parent); }};
+        return engine::Prefab{
+            name, [name](engine::Transform* parent) { return engine::CreateObject(name, parent); }};
     }
 
     template <typename P = game::Pool>
@@ -122,8 +125,8 @@ class CookingKitchen : public menu_test::MenuTest {
                                   GameObject* copy = engine::CreateObject("Model", &root->GetTransform());
                                   auto* food = copy->AddComponent<game::FinalFood>();
                                   for (Kind k : kModelSlots) {
-                                      GameObject* s = engine::CreateObject(game::FoodIngredients::kKindNames[int(k)],
-                                                                           &copy->GetTransform());
+                                      GameObject* s = engine::CreateObject(
+                                          game::FoodIngredients::kKindNames[int(k)], &copy->GetTransform());
                                       food->foodIngredientsInPlate.push_back(
                                           s->AddComponent<game::FoodIngredientInsideKitchenPlate>());
                                   }
@@ -205,7 +208,8 @@ class CookingKitchen : public menu_test::MenuTest {
         model = modelRoot->AddComponent<game::FinalFood>();
         model->food = pastaTomato;
         for (Kind k : kModelSlots) {
-            GameObject* s = engine::CreateObject(game::FoodIngredients::kKindNames[int(k)], &modelRoot->GetTransform());
+            GameObject* s =
+                engine::CreateObject(game::FoodIngredients::kKindNames[int(k)], &modelRoot->GetTransform());
             auto* slot = s->AddComponent<game::FoodIngredientInsideKitchenPlate>();
             slot->ingredient = I(k);
             model->foodIngredientsInPlate.push_back(slot);
@@ -236,8 +240,9 @@ class CookingKitchen : public menu_test::MenuTest {
         parsley->sauces = Slots("Parsley", 6, &parsleyRoot->GetTransform());
         kitchen->parsleyArea = parsley;
         for (auto [area, kind] : {std::pair{tomato, Kind::TomatoSauce}, std::pair{parsley, Kind::Parsley}}) {
-            auto* station = engine::CreateObject(std::string(game::FoodIngredients::kKindNames[int(kind)]) + "ToPlate")
-                                ->AddComponent<game::SauceToPlate>();
+            auto* station =
+                engine::CreateObject(std::string(game::FoodIngredients::kKindNames[int(kind)]) + "ToPlate")
+                    ->AddComponent<game::SauceToPlate>();
             station->plate = plate;
             station->foodIngredient = I(kind);
             station->sauceArea = area;
@@ -274,7 +279,8 @@ class CookingKitchen : public menu_test::MenuTest {
 
     int ShownChildren(const GameObject& parent) const {
         int n = 0;
-        for (engine::Transform* c : parent.GetTransform().Children()) n += c->GetGameObject().ActiveSelf() ? 1 : 0;
+        for (engine::Transform* c : parent.GetTransform().Children())
+            n += c->GetGameObject().ActiveSelf() ? 1 : 0;
         return n;
     }
 

@@ -21,7 +21,8 @@ TEST_F(CookingKitchen, ThreeTapsOnRawPastaFillThreePotsInListOrderAndAFourthDoes
         toPan->SendRawFoodToPan();
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(pans[i]->foodState, i <= tap ? States::Filled : States::Empty)
-                << "after tap " << tap << ", pot " << i << " should be filled only if it came up in list order";
+                << "after tap " << tap << ", pot " << i
+                << " should be filled only if it came up in list order";
         }
     }
     EXPECT_EQ(rawArea->currentRawFoodCount, 2);
@@ -149,11 +150,13 @@ TEST_P(DepositStops, TheDepositStopsAfterTheItemsSentSoFar) {
 INSTANTIATE_TEST_SUITE_P(
     CookingKitchen, DepositStops,
     ::testing::Values(StopCase{"ButtonReleased", [](game::KitchenRawFoodEntry& d,
-                                                      game::TargetLookControl&) { d.ButtonReleased(); }},
-                      StopCase{"FingerLifted",
-                               [](game::KitchenRawFoodEntry& d, game::TargetLookControl&) { d.OnPointerUp({}); }},
-                      StopCase{"LookMovedAway", [](game::KitchenRawFoodEntry&,
-                                                   game::TargetLookControl& l) { l.interactableObjectLooking = {}; }}),
+                                                    game::TargetLookControl&) { d.ButtonReleased(); }},
+                      StopCase{"FingerLifted", [](game::KitchenRawFoodEntry& d,
+                                                  game::TargetLookControl&) { d.OnPointerUp({}); }},
+                      StopCase{"LookMovedAway",
+                               [](game::KitchenRawFoodEntry&, game::TargetLookControl& l) {
+                                   l.interactableObjectLooking = {};
+                               }}),
     [](const ::testing::TestParamInfo<StopCase>& c) { return std::string(c.param.name); });
 
 TEST_F(CookingKitchen, AClosedBoxOrAnotherSupplyDepositsNothing) {
