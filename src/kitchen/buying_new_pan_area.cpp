@@ -20,12 +20,13 @@ constexpr int kNotBought = 0;
 
 void BuyingNewPanArea::OnCreate() {
     if (engine::Button* b = button.Get()) buttonClick = b->onClick.Subscribe([this] { OnButtonClick(); });
+    // The price shows from the very first start too, not only once the key exists.
+    if (engine::Label* label = energyLabel.Get()) label->text = std::to_string(energyCount);
     if (!engine::Prefs::HasKey(saveKey)) {
         engine::Prefs::SetInt(saveKey, kNotBought);
         engine::Prefs::Flush();
         return;
     }
-    if (engine::Label* label = energyLabel.Get()) label->text = std::to_string(energyCount);
     if (IsBought()) Bought();
 }
 

@@ -6,6 +6,7 @@
 #include "frame/pool.h"
 #include "kitchen/cooked_food_area.h"
 #include "kitchen/stove_button.h"
+#include "menu/food_recipe_pack.h"
 
 namespace game {
 
@@ -110,6 +111,18 @@ bool Pan::TrySendCookedFood(engine::GameObject* item) {
     if (engine::GameObject* b = bar.Get()) b->SetActive(false);
     foodState = FoodStates::Empty;
     return true;
+}
+
+void PanRoster::OnCreate() {
+    brought =
+        FoodRecipePack::panBroughtIntoUse.Subscribe([this](std::string_view name) { ActivatePan(name); });
+}
+
+void PanRoster::ActivatePan(std::string_view name) {
+    for (const Entry& entry : pans) {
+        if (entry.name != name) continue;
+        if (Pan* pan = entry.pan.Get()) pan->Activate();
+    }
 }
 
 }  // namespace game
