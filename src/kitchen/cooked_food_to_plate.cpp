@@ -41,8 +41,9 @@ void CookedFoodToPlate::AddFoodToPlate() {
     KitchenPlate* kitchenPlate = plate.Get();
     game::CookedFoodArea* area = cookedFoodArea.Get();
     if (!kitchenPlate || !area) return;
-    // The base chooses the model, even when it then finds no free slot on it.
-    kitchenPlate->SetCurrentFood(finalFood.Get());
+    // The base chooses the model, even when it then finds no free slot on it; but a plate that
+    // already holds ingredients keeps its model, or they could never be returned.
+    if (kitchenPlate->currentFoodIngredients.empty()) kitchenPlate->SetCurrentFood(finalFood.Get());
     if (!kitchenPlate->IngredientCanBeAdded(foodIngredient)) return;
     if (area->IsEmpty()) return;
     engine::Transform* slot = kitchenPlate->GetIngredientTransform(foodIngredient);

@@ -1,5 +1,6 @@
 #include "kitchen/kitchen_raw_food_entry.h"
 
+#include "frame/registries.h"
 #include "kitchen/raw_food_area.h"
 #include "kitchen/raw_food_entry.h"
 
@@ -24,8 +25,10 @@ void KitchenRawFoodEntry::ButtonReleased() {
     StopHolding();
 }
 
-// A finger on the deposit point is a press like the interact button's, held until it lifts.
+// A finger on the deposit point is a press like the interact button's, held until it lifts; like any
+// direct touch it counts only on a framed station and not during a look swipe.
 void KitchenRawFoodEntry::OnPointerDown(const engine::PointerEventData& /*event*/) {
+    if (!IsFramed() || RotationActive()) return;
     OnClick();
 }
 

@@ -58,6 +58,8 @@ void RawFoodToPan::Send(bool pressStoveOnLanding) {
         CloseFrame();
         return;
     }
+    // Filled at once, so the next tap chooses the next pan.
+    pan->Fill();
     engine::GameObject* top = area->LastFoodPoint();
     Pool* pool = area->rawFoodPool.Get();
     engine::GameObject* point = pan->foodCooking.Get();
@@ -81,9 +83,11 @@ void RawFoodToPan::Send(bool pressStoveOnLanding) {
                     if (StoveButton* knob = landed->StoveButton()) knob->Interact();
                 }
             });
+    } else if (StoveButton* knob = pan->StoveButton()) {
+        // No flying copy to show: the item is in the pan at once.
+        knob->OpenFrame();
+        if (pressStoveOnLanding) knob->Interact();
     }
-    // At once, so the next tap chooses the next pan.
-    pan->Fill();
     area->RawFoodUsed();
     CheckFoodCountToMakeThisInteractable();
 }

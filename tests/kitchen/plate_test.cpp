@@ -135,3 +135,28 @@ TEST_F(CookingKitchen, DepositsStopAtTheReserveButReturnsMayFillIt) {
     Run(0.1f);
     EXPECT_EQ(tomato->currentSauceCount, 10) << "never past the limit";
 }
+
+TEST_F(PlateKitchen, AnotherBaseNeverSwitchesTheModelUnderPlacedIngredients) {
+    game::CookedFoodToPlate* meatBase = nullptr;
+    game::FinalFood* steakModel = nullptr;
+    {
+        engine::CreationBatch batch;
+        steakModel =
+            engine::CreateObject("SteakModel", &plate->GetTransform())->AddComponent<game::FinalFood>();
+        auto* slot = engine::CreateObject("Meat", &steakModel->GetTransform())
+                         ->AddComponent<game::FoodIngredientInsideKitchenPlate>();
+        slot->ingredient = I(Kind::Meat);
+        steakModel->foodIngredientsInPlate.push_back(slot);
+        meatBase = engine::CreateObject("MeatToPlate")->AddComponent<game::CookedFoodToPlate>();
+        meatBase->plate = plate;
+        meatBase->foodIngredient = I(Kind::Meat);
+        meatBase->cookedFoodArea = cookedArea;
+        meatBase->finalFood = steakModel;
+    }
+    PlacePasta();
+    meatBase->AddFoodToPlate();
+    EXPECT_EQ(plate->GetCurrentFood(), model) << "the pasta on the plate keeps the spaghetti model";
+    plate->ClearPlate();
+    Run(0.5f);
+    EXPECT_EQ(cookedArea->currentCookedFoodCount, 2) << "so the pasta can still go back";
+}
