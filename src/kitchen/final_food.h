@@ -18,7 +18,7 @@ class FoodIngredientInsideKitchenPlate;
 
 class FinalFood : public engine::Component {
   public:
-    Food* food = nullptr;
+    const Food* food = nullptr;
     std::vector<engine::Ref<FoodIngredientInsideKitchenPlate>> foodIngredientsInPlate;
 
     // Initialize().

@@ -93,7 +93,7 @@ void KitchenPlate::NewIngreadientAdded(const FoodIngredients* ingredient) {
 }
 
 // ---------------------------------------------------------------- [SECTION] The dish check and the send
-bool KitchenPlate::CheckIngredientsCorrectForAnyFood(Food*& food) {
+bool KitchenPlate::CheckIngredientsCorrectForAnyFood(const Food*& food) {
     food = nullptr;
     const FoodList* list = Catalogue();
     const FoodList::Match match = list ? list->Find(currentFoodIngredients) : FoodList::Match{};
@@ -106,7 +106,7 @@ bool KitchenPlate::CheckIngredientsCorrectForAnyFood(Food*& food) {
     return false;
 }
 
-void KitchenPlate::JumpPlateToFinalPlates(Food* foodType) {
+void KitchenPlate::JumpPlateToFinalPlates(const Food* foodType) {
     FinalFood* model = currentFood.Get();
     if (!model) return;
     const KitchenComponents* kitchen = FromScene(&SceneRegistry::kitchenComponents);
@@ -143,10 +143,13 @@ void KitchenPlate::JumpPlateToFinalPlates(Food* foodType) {
         .OnComplete([plateRef, foodType] {
             engine::GameObject* landed = plateRef.Get();
             if (!landed) return;
-            if (auto* station = landed->GetComponent<TakeFinalFoodPlate>()) {
-                station->FreshFood(foodType);
-                station->MakeThisInteractable();
+            // The dish is the plate's only once it has landed.
+            engine::Transform* landedModel = landed->GetTransform().GetChild(0);
+            if (FinalFood* copy =
+                    landedModel ? landedModel->GetGameObject().GetComponent<FinalFood>() : nullptr) {
+                copy->food = foodType;
             }
+            if (auto* station = landed->GetComponent<TakeFinalFoodPlate>()) station->MakeThisInteractable();
             if (FoodCanvasScrollView* board = Board()) board->BellRinged();
         });
 

@@ -35,8 +35,8 @@ class KitchenPlate : public engine::Component {
 
     std::vector<engine::Ref<SauceToPlate>> sauces;            // the topping stations
     std::vector<engine::Ref<CookedFoodToPlate>> cookedFoods;  // the base stations
-    Food* steak = nullptr;                                    // the steak model's base dish
-    Food* spagetti = nullptr;                                 // the spaghetti model's base dish
+    const Food* steak = nullptr;                              // the steak model's base dish
+    const Food* spagetti = nullptr;                           // the spaghetti model's base dish
     engine::Ref<OrderingTablePlateArea> orderingTablePlateArea;
     std::vector<engine::Ref<FinalFood>> finalFoods;  // the plate models
     engine::Ref<FinalFood> currentFood;              // the model in use; empty while the plate is
@@ -55,9 +55,9 @@ class KitchenPlate : public engine::Component {
 
     // The dish on the plate (dishes in catalogue order, the first available match); warns and
     // answers false with a null dish when there is none.
-    bool CheckIngredientsCorrectForAnyFood(Food*& food);
+    bool CheckIngredientsCorrectForAnyFood(const Food*& food);
     // Sends the plate to the first empty pass slot as a finished plate of `foodType`.
-    void JumpPlateToFinalPlates(Food* foodType);
+    void JumpPlateToFinalPlates(const Food* foodType);
 
     // After a send: every slot hidden, the placements forgotten.
     void CleanPlateAfterSucces();

@@ -40,7 +40,7 @@ TEST_F(PlateKitchen, ARecognisedDishNotYetBoughtShowsOnlyItsOwnWarning) {
     PlacePasta();
     Place(Kind::TomatoSauce);
     Place(Kind::Parsley);
-    game::Food* dish = pastaTomato;
+    const game::Food* dish = pastaTomato;
     EXPECT_FALSE(plate->CheckIngredientsCorrectForAnyFood(dish));
     EXPECT_EQ(dish, nullptr);
     EXPECT_EQ(Banners(game::KitchenPlate::kNotCookableWarning), 1);
@@ -51,7 +51,7 @@ TEST_F(PlateKitchen, ARecognisedDishNotYetBoughtShowsOnlyItsOwnWarning) {
 TEST_F(PlateKitchen, AnUnknownPlateWarnsAndClearingReturnsEachPlacedUnitOnce) {
     PlacePasta();
     Place(Kind::Parsley);
-    game::Food* dish = nullptr;
+    const game::Food* dish = nullptr;
     EXPECT_FALSE(plate->CheckIngredientsCorrectForAnyFood(dish));
     EXPECT_EQ(Banners(game::KitchenPlate::kNoFoodWarning), 1);
     EXPECT_EQ(Banners(game::KitchenPlate::kNotCookableWarning), 0);
