@@ -277,7 +277,7 @@ Pan* BuildPan(const Builder& b, const PanSpot& spot, engine::Transform* parent) 
 
     // The progress bar floats over the pan, facing the cook.
     engine::RectTransform* canvas = ui::WorldCanvas(std::string(spot.name) + "Bar", t, {0.0f, 0.35f, 0.0f},
-                                                    {0.0f, 180.0f, 0.0f}, {30.0f, 5.0f});
+                                                    {0.0f, 0.0f, 0.0f}, {30.0f, 5.0f});
     const ui::Bar bar = ui::MakeBar("Track", "Fill", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {30.0f, 5.0f},
                                     p::kInk, p::kButtonGreen, 0.0f);
     pan->bar = &canvas->GetGameObject();
@@ -428,7 +428,7 @@ void BuildCooking(RestaurantBuild& build) {
     }
     engine::RectTransform* sign =
         ui::WorldCanvas("StoveExtensionSign", &extensionRoot->GetTransform(), kExtensionSign,
-                        {0.0f, 180.0f, 0.0f}, {110.0f, 46.0f}, 6.0f);
+                        {0.0f, 0.0f, 0.0f}, {110.0f, 46.0f}, 6.0f);
     ui::AddRounded(*sign, p::kCard, 10.0f);
     extension->lockObject = &sign->GetGameObject();
     engine::Button* buy = ui::MakeButton("BuyingNewPanArea.button", sign, {0.5f, 0.5f}, {0.0f, 0.0f},
