@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
+#include "frame/notification_manager.h"
 #include "frame/registries.h"
 #include "kitchen/oven_manager.h"
 #include "kitchen/pan.h"
@@ -45,6 +46,15 @@ void BuyingNewPanArea::Bought() {
 void BuyingNewPanArea::OnButtonClick() {
     // A second click on a bought extension (the button still shown) must not charge again.
     if (IsBought()) return;
+    // Energy never goes below zero for an extension: with too little, the purchase is refused.
+    const EnergyManager* energy = changeEnergy ? nullptr : FromGame(&GameRegistry::energyManager);
+    if (energy && energy->energy < static_cast<int32_t>(energyCount)) {
+        if (NotificationManager* banner = FromGame(&GameRegistry::notificationManager)) {
+            banner->OpenNotification(kNotEnoughEnergy, kWarningSeconds,
+                                     NotificationManager::WarningColor::Green);
+        }
+        return;
+    }
     engine::Prefs::SetInt(saveKey, kBought);
     engine::Prefs::Flush();
     Bought();

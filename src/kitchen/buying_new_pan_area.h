@@ -22,6 +22,9 @@ class Pan;
 
 class BuyingNewPanArea : public engine::Component {
   public:
+    static constexpr const char* kNotEnoughEnergy = "Not enough energy.";
+    static constexpr float kWarningSeconds = 2.0f;
+
     uint8_t energyCount = 0;  // the energy price
     std::string saveKey;      // preference key of the purchase
     std::vector<engine::Ref<Pan>> pans;

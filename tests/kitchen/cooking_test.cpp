@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cooking_fixture.h"
+#include "economy/energy_manager.h"
 #include "engine/storage/prefs.h"
 #include "kitchen/buying_new_pan_area.h"
 
@@ -218,4 +219,22 @@ TEST_F(CookingKitchen, APanOnAnUnboughtExtensionStaysOutOfUseUntilTheExtensionIs
     extension->OnButtonClick();
     EXPECT_EQ(spent, -3) << "a bought extension is never charged twice";
     game::BuyingNewPanArea::changeEnergy = nullptr;
+}
+
+TEST_F(CookingKitchen, TheStoveExtensionIsRefusedWithTooLittleEnergy) {
+    game::EnergyManager* energy = nullptr;
+    game::BuyingNewPanArea* extension = nullptr;
+    {
+        engine::CreationBatch batch;
+        energy = engine::CreateObject("Energy")->AddComponent<game::EnergyManager>();
+        game::SimulationGameComponents::Instance()->energyManager = energy;
+        extension = engine::CreateObject("Extension")->AddComponent<game::BuyingNewPanArea>();
+        extension->saveKey = "ExtensionBought";
+        extension->energyCount = 3;
+    }
+    energy->energy = 2;
+    extension->OnButtonClick();
+    EXPECT_FALSE(extension->IsBought()) << "2 energy cannot pay for 3";
+    EXPECT_EQ(energy->energy, 2);
+    EXPECT_EQ(Banners(game::BuyingNewPanArea::kNotEnoughEnergy), 1);
 }
