@@ -80,6 +80,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddDaySections(world, out);
     AddCustomerSections(world, out);
     AddTraySections(world, out);
+    AddKitchenSection(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

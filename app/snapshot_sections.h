@@ -12,6 +12,8 @@ void AddPlayerSection(engine::World& world, engine::Json& out);
 void AddDaySections(engine::World& world, engine::Json& out);
 // "doorLine", "paymentLine", "customers", "tables".
 void AddCustomerSections(engine::World& world, engine::Json& out);
+// "kitchen": side, usage, the areas' stock, pans, plate, stations.
+void AddKitchenSection(engine::World& world, engine::Json& out);
 
 // "tray", "tickets".
 void AddTraySections(engine::World& world, engine::Json& out);

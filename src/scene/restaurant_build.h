@@ -29,6 +29,7 @@ class DemoLamp;
 class DirtCleaningCanvas;
 class DirtyPlatePool;
 class FoodIngredientImagePool;
+class FinalFood;
 class FoodList;
 class FoodRecipePool;
 class GainExpCanvas;
@@ -146,5 +147,13 @@ void BuildManagers(RestaurantBuild& build);
 void BuildTables(RestaurantBuild& build);
 void BuildCustomers(RestaurantBuild& build);
 void BuildTrayAndTickets(RestaurantBuild& build);  // after the managers (restaurant_tray.cpp)
+void BuildCooking(RestaurantBuild& build);
+
+// The two plate models: a FinalFood whose children are its hidden ingredient slots, in slot order,
+// and whose dish is the catalogue's first dish of that base. The kitchen plate holds one of each;
+// every finished plate carries a copy as its first child, laid out child for child the same.
+enum class PlateModel { Spagetti, Steak };
+FinalFood* BuildPlateModel(const Builder& b, PlateModel model, engine::Transform* parent,
+                           const FoodList* list);
 
 }  // namespace game::scene

@@ -42,6 +42,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"tray and tickets", scene::BuildTrayAndTickets},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
+        {"cooking", scene::BuildCooking},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
