@@ -1,7 +1,8 @@
 // The calls the kitchen's sides, pass and sink make on their neighbours in this folder (the
 // player's tray, the kitchen plate, the ticket board, a finished plate's dish), gathered in one
 // place: each is one null-safe call through the registries, so the stations read as their rules
-// and a missing neighbour (a small test fixture) reads as "nothing there".
+// and a missing neighbour (a small test fixture without a tray or a board) reads as "nothing
+// there".
 #pragma once
 
 namespace engine {

@@ -9,8 +9,8 @@ namespace game {
 
 class SupplyBubble : public engine::Component {
   public:
-    float bobHeight = 0.06f;   // units above and below the rest height
-    float bobSeconds = 1.2f;   // one full bob, scaled time (> 0)
+    float bobHeight = 0.06f;  // units above and below the rest height
+    float bobSeconds = 1.2f;  // one full bob, scaled time (> 0)
 
     void OnEnable() override;
     void OnUpdate() override;
