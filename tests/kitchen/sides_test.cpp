@@ -135,14 +135,17 @@ TEST_F(SidesTest, ABoxsWordShowsItsOwnSupplyBubbleTheFirstWordWinning) {
         engine::Ref<GameObject> OvenManager::*bubble;  // null: none
     };
     const Case cases[] = {
-        {"SpagettiBox", &OvenManager::pastaBubble},      {"box of SPAGETTI", &OvenManager::pastaBubble},
-        {"MeatTomatoBox", &OvenManager::meatBubble},     {"TomatoSauceBox", &OvenManager::tomatoSauceBubble},
-        {"parsleyBox", &OvenManager::parsleyBubble},     {"MushRoomBox", &OvenManager::mushroomBubble},
+        {"SpagettiBox", &OvenManager::pastaBubble},
+        {"box of SPAGETTI", &OvenManager::pastaBubble},
+        {"MeatTomatoBox", &OvenManager::meatBubble},
+        {"TomatoSauceBox", &OvenManager::tomatoSauceBubble},
+        {"parsleyBox", &OvenManager::parsleyBubble},
+        {"MushRoomBox", &OvenManager::mushroomBubble},
         {"NapkinBox", nullptr},
     };
     engine::Ref<GameObject> OvenManager::*all[] = {&OvenManager::pastaBubble, &OvenManager::meatBubble,
-                                           &OvenManager::tomatoSauceBubble, &OvenManager::parsleyBubble,
-                                           &OvenManager::mushroomBubble};
+                                                   &OvenManager::tomatoSauceBubble,
+                                                   &OvenManager::parsleyBubble, &OvenManager::mushroomBubble};
     for (const Case& c : cases) {
         manager->CloseAllBubbles();
         manager->OpenCorrectBubble(c.name);
