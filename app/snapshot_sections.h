@@ -12,5 +12,7 @@ void AddPlayerSection(engine::World& world, engine::Json& out);
 void AddDaySections(engine::World& world, engine::Json& out);
 // "doorLine", "paymentLine", "customers", "tables".
 void AddCustomerSections(engine::World& world, engine::Json& out);
+// "pass": count, slots (each the plate's path and dish, or null).
+void AddPassSection(engine::World& world, engine::Json& out);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/ui/selectable.h"
 #include "frame/registries.h"
 #include "kitchen/kitchen_links.h"
+#include "player/click_controller.h"
 
 namespace game {
 
@@ -44,6 +45,12 @@ void SetCharacterCollider(bool enabled) {
 }  // namespace
 
 void OvenManager::OnCreate() {
+    // The kitchen's on-screen buttons keep the controls hidden on release while a side is in use.
+    ClickControllerForButtonInsideKitchen::playerUsesKitchen = [] {
+        const OvenManager* manager =
+            FromScene(&SceneRegistry::kitchenComponents, &KitchenComponents::ovenManager);
+        return manager && manager->PlayerUsesKitchen();
+    };
     PlayerIsOutOven();
     Show(readyBell, false);
     ShowButton(clearButton, false);

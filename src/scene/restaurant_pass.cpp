@@ -96,14 +96,14 @@ struct BubbleSpot {
     Vector3 position;
 };
 constexpr BubbleSpot kBubbleSpots[] = {
-    {"PastaBubble", "pasta", {-7.6f, 1.55f, 15.5f}},         {"MeatBubble", "steak", {-2.4f, 1.55f, 15.5f}},
-    {"TomatoSauceBubble", "tomato", {-3.9f, 1.5f, 10.9f}},  {"ParsleyBubble", "parsley", {-3.3f, 1.5f, 10.9f}},
+    {"PastaBubble", "pasta", {-7.6f, 1.55f, 15.5f}},       {"MeatBubble", "steak", {-2.4f, 1.55f, 15.5f}},
+    {"TomatoSauceBubble", "tomato", {-3.9f, 1.5f, 10.9f}}, {"ParsleyBubble", "parsley", {-3.3f, 1.5f, 10.9f}},
     {"MushroomBubble", "mushroom", {-2.1f, 1.5f, 10.9f}},
 };
 constexpr float kBubbleSize = 48.0f;  // canvas units
 
-engine::GameObject* Station(const std::string& name, engine::Transform* parent, Vector3 position, Vector3 volume,
-                            Vector3 volumeCentre) {
+engine::GameObject* Station(const std::string& name, engine::Transform* parent, Vector3 position,
+                            Vector3 volume, Vector3 volumeCentre) {
     engine::GameObject* object = Builder::Group(name, parent, position);
     object->SetLayer(kInteractableLayer);
     engine::BoxCollider* box = object->AddComponent<engine::BoxCollider>();
@@ -114,7 +114,8 @@ engine::GameObject* Station(const std::string& name, engine::Transform* parent, 
 }
 
 // ---------------------------------------------------------------- [SECTION] Cameras and entries
-engine::GameObject* SideCamera(const std::string& name, engine::Transform* parent, Vector3 position, Vector3 target) {
+engine::GameObject* SideCamera(const std::string& name, engine::Transform* parent, Vector3 position,
+                               Vector3 target) {
     engine::GameObject* object = Builder::Group(name, parent, position);
     object->GetTransform().LookAt(target);
     engine::Camera* camera = object->AddComponent<engine::Camera>();
@@ -132,9 +133,11 @@ EntryT* Entry(const Builder& b, const std::string& name, engine::Transform* pare
     // The volume covers the cupboard fronts the player faces; the mat shows where to stand.
     engine::GameObject* object =
         Station(name, parent, position, kEntryVolume, {0.0f, kEntryVolume.y * 0.5f, 0.0f});
-    b.Shape("Mat", &object->GetTransform(), b.Mesh().box, b.Mat().bottleGreenDark, {0.0f, 0.005f, 0.0f}, kEntryMat);
-    engine::RectTransform* sign = ui::WorldCanvas("Sign", &object->GetTransform(), {0.0f, kEntrySignHeight, 0.0f},
-                                                  {}, {kEntrySignSize, kEntrySignSize});
+    b.Shape("Mat", &object->GetTransform(), b.Mesh().box, b.Mat().bottleGreenDark, {0.0f, 0.005f, 0.0f},
+            kEntryMat);
+    engine::RectTransform* sign =
+        ui::WorldCanvas("Sign", &object->GetTransform(), {0.0f, kEntrySignHeight, 0.0f}, {},
+                        {kEntrySignSize, kEntrySignSize});
     ui::AddIcon(*ui::Fill("Icon", sign), icon, p::kInk, p::kBadge);
     EntryT* entry = object->AddComponent<EntryT>();
     entry->actionSprite = engine::Sprite(icon, p::kInk);
@@ -142,9 +145,10 @@ EntryT* Entry(const Builder& b, const std::string& name, engine::Transform* pare
 }
 
 // ---------------------------------------------------------------- [SECTION] Kitchen buttons
-engine::Button* SideButton(const std::string& name, engine::RectTransform* parent, Vector2 anchor, Vector2 position,
-                           const char* icon, float turn) {
-    engine::Button* button = ui::IconButton(name, parent, anchor, position, kSideButtonSize, icon, p::kHudText, p::kHudPill);
+engine::Button* SideButton(const std::string& name, engine::RectTransform* parent, Vector2 anchor,
+                           Vector2 position, const char* icon, float turn) {
+    engine::Button* button =
+        ui::IconButton(name, parent, anchor, position, kSideButtonSize, icon, p::kHudText, p::kHudPill);
     button->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, turn});
     button->GetGameObject().SetActive(false);
     return button;
@@ -153,12 +157,15 @@ engine::Button* SideButton(const std::string& name, engine::RectTransform* paren
 // ---------------------------------------------------------------- [SECTION] Bell
 OvenBell* Bell(const Builder& b, engine::Transform* parent) {
     const Materials& m = b.Mat();
-    engine::GameObject* object = Station("ReadyBell", parent, kBellPosition, {0.26f, 0.18f, 0.26f}, {0.0f, 0.09f, 0.0f});
+    engine::GameObject* object =
+        Station("ReadyBell", parent, kBellPosition, {0.26f, 0.18f, 0.26f}, {0.0f, 0.09f, 0.0f});
     engine::GameObject* body = Builder::Group("Body", &object->GetTransform());
     b.Shape("Base", &body->GetTransform(), b.Mesh().roundCylinder, m.walnutDark, {0.0f, 0.012f, 0.0f},
             {0.18f, 0.024f, 0.18f});
-    b.Shape("Dome", &body->GetTransform(), b.Mesh().sphere, m.brass, {0.0f, 0.03f, 0.0f}, {0.16f, 0.15f, 0.16f});
-    b.Shape("Button", &body->GetTransform(), b.Mesh().cylinder, m.brass, {0.0f, 0.115f, 0.0f}, {0.025f, 0.03f, 0.025f});
+    b.Shape("Dome", &body->GetTransform(), b.Mesh().sphere, m.brass, {0.0f, 0.03f, 0.0f},
+            {0.16f, 0.15f, 0.16f});
+    b.Shape("Button", &body->GetTransform(), b.Mesh().cylinder, m.brass, {0.0f, 0.115f, 0.0f},
+            {0.025f, 0.03f, 0.025f});
     engine::AudioSource* ring = object->AddComponent<engine::AudioSource>();
     ring->clip = engine::Synth::Clip("bell");
     ring->volume = kBellVolume;
@@ -175,8 +182,9 @@ OrderingTablePlateArea* PassSlots(engine::Transform* pass) {
     const float step = (L::kPassRight - L::kPassLeft) / static_cast<float>(kPassSlots);
     for (int i = 0; i < kPassSlots; ++i) {
         const float x = L::kPassLeft + step * (static_cast<float>(i) + 0.5f);
-        engine::GameObject* slot = Station("PlatePoint" + std::to_string(i + 1), pass, {x, L::kPassCounterHeight, kSlotZ},
-                                           kSlotVolume, {0.0f, kSlotVolume.y * 0.5f, 0.0f});
+        engine::GameObject* slot =
+            Station("PlatePoint" + std::to_string(i + 1), pass, {x, L::kPassCounterHeight, kSlotZ},
+                    kSlotVolume, {0.0f, kSlotVolume.y * 0.5f, 0.0f});
         FinalFoodPlateEntry* entry = slot->AddComponent<FinalFoodPlateEntry>();
         entry->collider = slot->GetComponent<engine::BoxCollider>();
         entry->actionSprite = engine::Sprite("plate", p::kInk);
@@ -186,11 +194,11 @@ OrderingTablePlateArea* PassSlots(engine::Transform* pass) {
 }
 
 template <typename PanelT>
-PanelT* PlatePanel(const std::string& type, engine::Transform* parent, const std::string& caption, const char* icon,
-                   engine::Color color) {
+PanelT* PlatePanel(const std::string& type, engine::Transform* parent, const std::string& caption,
+                   const char* icon, engine::Color color) {
     engine::RectTransform* canvas = ui::WorldCanvas(type, parent, {}, {}, kPlatePanelSize);
-    engine::Button* button = ui::MakeButton(type + ".button", canvas, ui::kCenter, {0.0f, 0.0f}, kPlatePanelSize,
-                                            color, caption, icon);
+    engine::Button* button = ui::MakeButton(type + ".button", canvas, ui::kCenter, {0.0f, 0.0f},
+                                            kPlatePanelSize, color, caption, icon);
     PanelT* panel = canvas->GetGameObject().AddComponent<PanelT>();
     panel->ui = &canvas->GetGameObject();
     panel->button = button;
@@ -206,7 +214,8 @@ engine::Prefab RemoveEffect(std::shared_ptr<const SceneKit> kit) {
                 // A small grey puff where the plate was.
                 for (int i = 0; i < 3; ++i) {
                     const float a = 2.1f * static_cast<float>(i);
-                    b.Shape("Puff" + std::to_string(i + 1), &root->GetTransform(), b.Mesh().sphere, b.Mat().steel,
+                    b.Shape("Puff" + std::to_string(i + 1), &root->GetTransform(), b.Mesh().sphere,
+                            b.Mat().steel,
                             {0.06f * std::cos(a), 0.06f + 0.03f * static_cast<float>(i), 0.06f * std::sin(a)},
                             {0.09f, 0.09f, 0.09f});
                 }
@@ -224,21 +233,25 @@ SinkEntry* Sink(engine::Transform* kitchen) {
 }
 
 TrashEntry* Trash(const Builder& b, engine::Transform* kitchen) {
-    engine::GameObject* object = Station("Trash", kitchen, kTrashPosition, {kTrashRadius * 2.0f, kTrashHeight, kTrashRadius * 2.0f},
-                                         {0.0f, kTrashHeight * 0.5f, 0.0f});
-    b.Shape("Bin", &object->GetTransform(), b.Mesh().cylinder, b.Mat().steelDark, {0.0f, kTrashHeight * 0.5f, 0.0f},
-            {kTrashRadius * 2.0f, kTrashHeight, kTrashRadius * 2.0f}, {}, Body::Obstacle);
-    b.Shape("Lid", &object->GetTransform(), b.Mesh().roundCylinder, b.Mat().steel, {0.0f, kTrashHeight + 0.01f, 0.0f},
-            {kTrashRadius * 2.1f, 0.02f, kTrashRadius * 2.1f});
+    engine::GameObject* object =
+        Station("Trash", kitchen, kTrashPosition, {kTrashRadius * 2.0f, kTrashHeight, kTrashRadius * 2.0f},
+                {0.0f, kTrashHeight * 0.5f, 0.0f});
+    b.Shape("Bin", &object->GetTransform(), b.Mesh().cylinder, b.Mat().steelDark,
+            {0.0f, kTrashHeight * 0.5f, 0.0f}, {kTrashRadius * 2.0f, kTrashHeight, kTrashRadius * 2.0f}, {},
+            Body::Obstacle);
+    b.Shape("Lid", &object->GetTransform(), b.Mesh().roundCylinder, b.Mat().steel,
+            {0.0f, kTrashHeight + 0.01f, 0.0f}, {kTrashRadius * 2.1f, 0.02f, kTrashRadius * 2.1f});
     TrashEntry* trash = object->AddComponent<TrashEntry>();
-    trash->trashPoint = Builder::Group("TrashPoint", &object->GetTransform(), {0.0f, kTrashHeight + 0.2f, 0.0f});
+    trash->trashPoint =
+        Builder::Group("TrashPoint", &object->GetTransform(), {0.0f, kTrashHeight + 0.2f, 0.0f});
     trash->actionSprite = engine::Sprite("trash", p::kInk);
     return trash;
 }
 
 // ---------------------------------------------------------------- [SECTION] Bubbles
 engine::GameObject* Bubble(const BubbleSpot& spot, engine::Transform* parent) {
-    engine::RectTransform* canvas = ui::WorldCanvas(spot.name, parent, spot.position, {}, {kBubbleSize, kBubbleSize});
+    engine::RectTransform* canvas =
+        ui::WorldCanvas(spot.name, parent, spot.position, {}, {kBubbleSize, kBubbleSize});
     ui::AddIcon(*ui::Fill("Icon", canvas), spot.icon, p::kInk, p::kStarGold);
     canvas->GetGameObject().AddComponent<SupplyBubble>();
     canvas->GetGameObject().SetActive(false);
@@ -255,20 +268,23 @@ void BuildPass(RestaurantBuild& build) {
 
     OvenManager* manager = sides->AddComponent<OvenManager>();
     OvenCookEntry* cook = Entry<OvenCookEntry>(b, "OvenCookEntry", s, kCookEntryPosition, "pot");
-    OvenPreparetionEntry* prep = Entry<OvenPreparetionEntry>(b, "OvenPreparetionEntry", s, kPrepEntryPosition, "plate");
+    OvenPreparetionEntry* prep =
+        Entry<OvenPreparetionEntry>(b, "OvenPreparetionEntry", s, kPrepEntryPosition, "plate");
     cook->camera = SideCamera("CookSideCamera", s, kCookCameraPosition, kCookCameraLookAt);
     prep->camera = SideCamera("PreparetionSideCamera", s, kPrepCameraPosition, kPrepCameraLookAt);
 
     // The kitchen buttons sit over the view on the button canvas; all start hidden.
     engine::RectTransform* buttons = ui::Fill("KitchenButtons", &engine::ui::RectOf(*build.hud));
-    cook->rightButton = SideButton("OvenCookEntry.rightButton", buttons, ui::kRight, kTranslateRightPosition, "arrow", 0.0f);
-    cook->exitButton = SideButton("OvenCookEntry.exitButton", buttons, ui::kBottomRight, kExitPosition, "close", 0.0f);
-    prep->leftButton =
-        SideButton("OvenPreparetionEntry.leftButton", buttons, ui::kLeft, kTranslateLeftPosition, "arrow", 180.0f);
-    prep->exitButton =
-        SideButton("OvenPreparetionEntry.exitButton", buttons, ui::kBottomRight, kExitPosition, "close", 0.0f);
-    engine::Button* clear = ui::MakeButton("OvenManager.clearButton", buttons, ui::kBottom, kClearPosition, kClearSize,
-                                           p::kButtonRed, "CLEAR PLATE", "plate");
+    cook->rightButton =
+        SideButton("OvenCookEntry.rightButton", buttons, ui::kRight, kTranslateRightPosition, "arrow", 0.0f);
+    cook->exitButton =
+        SideButton("OvenCookEntry.exitButton", buttons, ui::kBottomRight, kExitPosition, "close", 0.0f);
+    prep->leftButton = SideButton("OvenPreparetionEntry.leftButton", buttons, ui::kLeft,
+                                  kTranslateLeftPosition, "arrow", 180.0f);
+    prep->exitButton = SideButton("OvenPreparetionEntry.exitButton", buttons, ui::kBottomRight, kExitPosition,
+                                  "close", 0.0f);
+    engine::Button* clear = ui::MakeButton("OvenManager.clearButton", buttons, ui::kBottom, kClearPosition,
+                                           kClearSize, p::kButtonRed, "CLEAR PLATE", "plate");
     clear->GetGameObject().SetActive(false);
     manager->clearButton = clear;
 
@@ -280,7 +296,8 @@ void BuildPass(RestaurantBuild& build) {
     engine::Transform* pass = kitchen->Find("Pass");
     if (!pass) pass = &Builder::Group("Pass", kitchen)->GetTransform();
     OrderingTablePlateArea* area = PassSlots(pass);
-    FinalPlateReadyUI* ready = PlatePanel<FinalPlateReadyUI>("FinalPlateReadyUI", pass, "TAKE", "tray", p::kButtonGreen);
+    FinalPlateReadyUI* ready =
+        PlatePanel<FinalPlateReadyUI>("FinalPlateReadyUI", pass, "TAKE", "tray", p::kButtonGreen);
     FinalPlateRemovingUI* removing =
         PlatePanel<FinalPlateRemovingUI>("FinalPlateRemovingUI", pass, "REMOVE", "trash", p::kButtonRed);
     engine::GameObject* effects = Builder::Group("RemoveVFXPool", pass);

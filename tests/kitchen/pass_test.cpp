@@ -76,7 +76,8 @@ TEST_F(PassTest, ThrowingAPlateAwayShowsTheEffectForTwoSecondsAndFreesItsSlot) {
     const int idlePlates = kitchen->steakPool->Count();
     removing->Open(*plate);
     EXPECT_TRUE(removing->IsOpen());
-    EXPECT_NEAR(removing->panelRect->GetTransform().Position().y, plate->GetTransform().Position().y + 0.3f, 1e-4f);
+    EXPECT_NEAR(removing->panelRect->GetTransform().Position().y, plate->GetTransform().Position().y + 0.3f,
+                1e-4f);
     // The button as the panel hears it (the on-screen touch panels sit over every world canvas).
     removing->button->onClick.Raise();
 

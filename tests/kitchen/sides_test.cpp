@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kitchen/sides_fixture.h"
+#include "player/click_controller.h"
 
 namespace kitchen_test {
 namespace {
@@ -127,6 +128,22 @@ TEST_F(SidesTest, WhileTheChefWorksTheEntriesAreNotFramedAndEnteringDoesNothing)
     FaceEntry(*cook);
     Frames(2);
     EXPECT_TRUE(cook->IsFramed()) << "the chef gone, the entry frames again";
+}
+
+TEST_F(SidesTest, AButtonInsideTheKitchenKeepsTheControlsHiddenOnReleaseWhileASideIsInUse) {
+    auto* button = CreateObject("StoveSwitch")->AddComponent<ClickControllerForButtonInsideKitchen>();
+    GameObject* controls = playerComponents->controller.Get();
+    const PointerEventData finger;
+    button->OnPointerDown(finger);
+    EXPECT_FALSE(controls->ActiveSelf());
+    button->OnPointerUp(finger);
+    EXPECT_TRUE(controls->ActiveSelf()) << "outside the kitchen the controls come back";
+
+    EnterBy(*cook);
+    Run(1.05f);
+    button->OnPointerDown(finger);
+    button->OnPointerUp(finger);
+    EXPECT_FALSE(controls->ActiveSelf()) << "inside a side they stay hidden";
 }
 
 TEST_F(SidesTest, ABoxsWordShowsItsOwnSupplyBubbleTheFirstWordWinning) {
