@@ -71,7 +71,7 @@ constexpr Vector2 kClearPosition{0.0f, 80.0f};
 constexpr Vector2 kClearSize{380.0f, 110.0f};
 
 // ---- the bell, on the preparation table
-constexpr Vector3 kBellPosition{-1.55f, L::kKitchenCounterHeight, 10.95f};
+constexpr Vector3 kBellPosition{-1.5f, L::kKitchenCounterHeight, 10.75f};
 constexpr float kBellVolume = 0.8f;
 
 // ---- the pass: four slots along the shelf
