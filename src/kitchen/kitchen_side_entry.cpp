@@ -65,6 +65,10 @@ void KitchenSideEntry::Interact() {
         }
         return;
     }
+    // The chef holds the kitchen: nothing happens, and the tray stays as it is (hiding it would
+    // leave the player carrying plates nobody can see).
+    const OvenManager* manager = Manager();
+    if (!manager || manager->usageStatus == OvenManager::UsageStatus::Worker) return;
     links::CloseTray();
     Enter();
 }
