@@ -81,6 +81,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddCustomerSections(world, out);
     AddTraySections(world, out);
     AddKitchenSection(world, out);
+    AddPassSection(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

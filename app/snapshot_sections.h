@@ -17,5 +17,7 @@ void AddKitchenSection(engine::World& world, engine::Json& out);
 
 // "tray", "tickets".
 void AddTraySections(engine::World& world, engine::Json& out);
+// "pass": count, slots (each the plate's path and dish, or null).
+void AddPassSection(engine::World& world, engine::Json& out);
 
 }  // namespace app

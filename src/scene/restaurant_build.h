@@ -5,7 +5,7 @@
 //
 // Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell,
 // entrance, dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools,
-// menu, managers, tables, customers.
+// menu, managers, tables, customers, kitchen sides and pass.
 #pragma once
 
 #include <vector>
@@ -123,6 +123,9 @@ struct RestaurantBuild {
     // ---- the menu (restaurant_menu.cpp)
     Ref<FoodList> foodList;
 
+    // ---- the kitchen sides: the preparation table's top centre, in front of the pass (kitchen)
+    Ref<engine::GameObject> preparationTableTop;
+
     // ---- the registry (managers) and the dining room's seating (tables, then customers)
     Ref<SimulationSceneComponents> registry;
     Ref<RestaurantManager> restaurantManager;
@@ -155,5 +158,6 @@ void BuildCooking(RestaurantBuild& build);
 enum class PlateModel { Spagetti, Steak };
 FinalFood* BuildPlateModel(const Builder& b, PlateModel model, engine::Transform* parent,
                            const FoodList* list);
+void BuildPass(RestaurantBuild& build);
 
 }  // namespace game::scene

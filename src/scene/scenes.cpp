@@ -43,6 +43,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
         {"cooking", scene::BuildCooking},
+        {"kitchen sides and pass", scene::BuildPass},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
