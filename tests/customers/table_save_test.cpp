@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "customers/take_dirty_food_plate.h"
 #include "customers/tables_fixture.h"
+#include "customers/take_dirty_food_plate.h"
 #include "engine/storage/json.h"
 #include "engine/ui/graphics.h"
 
@@ -153,7 +153,8 @@ TEST_P(RestoredStates, ComeBackAsTheyWereSaved) {
 
 INSTANTIATE_TEST_SUITE_P(
     TableSaves, RestoredStates,
-    ::testing::Values(Restored{"WaitingToOrder", States::WaitPlayerToGiveOrder, States::WaitPlayerToGiveOrder, true},
+    ::testing::Values(Restored{"WaitingToOrder", States::WaitPlayerToGiveOrder, States::WaitPlayerToGiveOrder,
+                               true},
                       // Saved while choosing: it asks for its order like a customer who has just chosen.
                       Restored{"Choosing", States::DecideOrder, States::WaitPlayerToGiveOrder, true},
                       Restored{"WaitingForFood", States::WaitFood, States::WaitFood, true},
@@ -206,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     TableSaves, BadFiles,
     ::testing::Values(
         BadFile{"Sound", kWhole, false, 6, 5, ""}, BadFile{"Empty", "", true, -1, -1, "JSON is empty!"},
-        BadFile{"CutShort", kWhole.substr(0, kWhole.size() / 2), true, -1, -1, "JSON deserialize unsuccesfull."},
+        BadFile{"CutShort", kWhole.substr(0, kWhole.size() / 2), true, -1, -1,
+                "JSON deserialize unsuccesfull."},
         BadFile{"NotAList", R"({"tables":{"id":0}})", true, -1, -1, "JSON deserialize unsuccesfull."},
         BadFile{"AnArray", "[1,2]", true, -1, -1, "JSON deserialize unsuccesfull."},
         BadFile{"SeatNotAnObject", TutorialFile("7", kSound1), true, -1, 5, "seats[0] is not an object"},
@@ -214,18 +216,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NegativeBody", TutorialFile(SeatText(-1, 2, 0), kSound1), true, -1, 5, "customer index -1"},
         BadFile{"DishOutOfRange", TutorialFile(SeatText(6, 2, 99), kSound1), true, -1, 5, "dish 99"},
         BadFile{"UnknownState", TutorialFile(SeatText(6, 42, 0), kSound1), true, -1, 5, "state 42"},
-        BadFile{"OneBodyOnTwoSeats", TutorialFile(SeatText(5, 2, 0), kSound1), true, 5, -1, "already in play"},
+        BadFile{"OneBodyOnTwoSeats", TutorialFile(SeatText(5, 2, 0), kSound1), true, 5, -1,
+                "already in play"},
         BadFile{"UnknownTableId",
                 R"({"tables":[{"id":7,"seats":[)" + SeatText(6, 2, 0) + "]}," + kWhole.substr(11), true, 6, 5,
                 "no table has the id 7"},
-        BadFile{"RepeatedTableId", std::string(R"({"tables":[{"id":0,"seats":[)") + kNoSeat + "," + kSound1 + "]}," +
-                                       kWhole.substr(11),
+        BadFile{"RepeatedTableId",
+                std::string(R"({"tables":[{"id":0,"seats":[)") + kNoSeat + "," + kSound1 + "]}," +
+                    kWhole.substr(11),
                 true, -1, 5, "repeats the id 0"},
         // Walking to the seat or leaving angry: not restored, and nothing wrong with the file.
-        BadFile{"SavedAngry", TutorialFile(SeatText(6, static_cast<int>(States::Angry), 0), kSound1), false, -1, 5,
-                ""},
-        BadFile{"SavedWalkingIn", TutorialFile(SeatText(6, static_cast<int>(States::GoToTable), 0), kSound1), false,
-                -1, 5, ""}),
+        BadFile{"SavedAngry", TutorialFile(SeatText(6, static_cast<int>(States::Angry), 0), kSound1), false,
+                -1, 5, ""},
+        BadFile{"SavedWalkingIn", TutorialFile(SeatText(6, static_cast<int>(States::GoToTable), 0), kSound1),
+                false, -1, 5, ""}),
     [](const ::testing::TestParamInfo<BadFile>& param) { return std::string(param.param.name); });
 
 TEST_F(TableSaves, TheTutorialTableTakenAwayStaysAwayAfterARestart) {
