@@ -29,7 +29,9 @@ class TableService : public TablesTest {
         Frames(2);
         ASSERT_TRUE(Entry().IsFramed()) << "the table's station is framed while someone waits";
     }
-    float Ring(int seat) const { return Tutorial().seats.at(static_cast<size_t>(seat))->popUpFillingImage->fillAmount; }
+    float Ring(int seat) const {
+        return Tutorial().seats.at(static_cast<size_t>(seat))->popUpFillingImage->fillAmount;
+    }
 
     CustomerAI* first = nullptr;
     CustomerAI* second = nullptr;
@@ -65,8 +67,8 @@ struct Interruption {
 class Interruptions : public TableService, public ::testing::WithParamInterface<Interruption> {
   public:
     using TableService::Canvas;
-    using TableService::Release;
     using TableService::LookAway;
+    using TableService::Release;
 };
 
 TEST_P(Interruptions, TakeNoOrderAndEmptyTheRings) {
@@ -87,8 +89,10 @@ TEST_P(Interruptions, TakeNoOrderAndEmptyTheRings) {
 
 INSTANTIATE_TEST_SUITE_P(
     TableService, Interruptions,
-    ::testing::Values(Interruption{"ReleasingTheButton", [](TableService& test) { static_cast<Interruptions&>(test).Release(); }},
-                      Interruption{"LookingAway", [](TableService& test) { static_cast<Interruptions&>(test).LookAway(); }}),
+    ::testing::Values(Interruption{"ReleasingTheButton",
+                                   [](TableService& test) { static_cast<Interruptions&>(test).Release(); }},
+                      Interruption{"LookingAway",
+                                   [](TableService& test) { static_cast<Interruptions&>(test).LookAway(); }}),
     [](const ::testing::TestParamInfo<Interruption>& param) { return std::string(param.param.name); });
 
 TEST_F(TableService, ATableWithNobodyToOrderOpensNoHold) {
