@@ -34,7 +34,8 @@ game::TableSaveLoad::SavedData Full(int tables) {
             seat.customerPrefabIndex = t * kSeatsPerTable + s;
             seat.customerState = kWaitFood;
             seat.orderedFoodIndex = s % 3;
-            seat.customerPosition = {1.25f * static_cast<float>(t), 0.0f, -3.7f + 0.61f * static_cast<float>(s)};
+            seat.customerPosition = {1.25f * static_cast<float>(t), 0.0f,
+                                     -3.7f + 0.61f * static_cast<float>(s)};
             seat.customerEulerAngles = {0.0f, 90.0f * static_cast<float>(s % 4), 0.0f};
             table.seats.push_back(seat);
         }

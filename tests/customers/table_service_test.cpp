@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "customers/customer_food_order.h"
 #include "customers/tables_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/graphics.h"
 
 namespace tables_test {
@@ -103,6 +105,48 @@ TEST_F(TableService, ATableWithNobodyToOrderOpensNoHold) {
     Frames(70);
     EXPECT_FALSE(Canvas().IsOpen());
     Release();
+}
+
+TEST_F(TableService, TheTableChattersWithTwoCustomersAndSoundEffectsOn) {
+    const engine::AudioSource& chatter = *Tutorial().talkingAudio;
+    first = &SeatBody(0, Tutorial(), 0, States::WaitPlayerToGiveOrder);
+    Frames(1);
+    EXPECT_FALSE(chatter.Enabled()) << "one customer alone does not chatter";
+    second = &SeatBody(1, Tutorial(), 1, States::WaitPlayerToGiveOrder);
+    Frames(1);
+    EXPECT_TRUE(chatter.Enabled());
+    Prefs::SetInt("isSoundEffectsOpen", 0);
+    Tutorial().CheckCustomerCountForTalkingAudio();
+    EXPECT_FALSE(chatter.Enabled()) << "sound effects switched off";
+    Prefs::SetInt("isSoundEffectsOpen", 1);
+    Tutorial().CheckCustomerCountForTalkingAudio();
+    EXPECT_TRUE(chatter.Enabled());
+    // One leaves angry: quiet again.
+    second->tableTask->givingOrderTimeInSeconds = TableTask_Customer::kPatienceSeconds;
+    Frames(2);
+    EXPECT_EQ(second->tableTask->State(), States::Angry);
+    EXPECT_FALSE(chatter.Enabled());
+}
+
+TEST_F(TableService, ACustomersOwnOrderStationTakesOnlyAnOrderStillWanted) {
+    first = &SeatBody(0, Tutorial(), 0, States::WaitFood);
+    second = &SeatBody(1, Tutorial(), 1, States::WaitPlayerToGiveOrder);
+    const auto station = [](CustomerAI& c) {
+        return CreateObject("Order", &c.GetTransform())->AddComponent<CustomerFoodOrder>();
+    };
+    CustomerFoodOrder* waiting = station(*second);
+    CustomerFoodOrder* served = station(*first);
+    Frames(1);
+    EXPECT_EQ(waiting->customer.Get(), second) << "the customer is the station's parent";
+    EXPECT_EQ(waiting->GetGameObject().Layer(), kStationLayer);
+    EXPECT_FALSE(waiting->mouseClickDelayActive);
+    waiting->Interact();
+    EXPECT_TRUE(second->tableTask->ordered);
+    EXPECT_EQ(waiting->GetGameObject().Layer(), 0) << "done: no longer targetable";
+    served->Interact();
+    EXPECT_EQ(served->GetGameObject().Layer(), kStationLayer) << "nothing to order: the station does nothing";
+    served->Cancel();
+    EXPECT_EQ(served->GetGameObject().Layer(), 0);
 }
 
 }  // namespace
