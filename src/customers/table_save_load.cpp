@@ -233,6 +233,8 @@ TableSaveLoad::SavedData TableSaveLoad::Collect() const {
 
 void TableSaveLoad::Save() {
     if (saveFilePath.empty()) return;
+    // A file nobody has read yet is checked first, so an unusable one is kept aside, not written over.
+    Loaded();
     if (holdWrites) {
         engine::Log::Error("\"" + saveFilePath +
                            "\" is not saved: an unusable copy could not be moved aside");

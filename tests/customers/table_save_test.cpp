@@ -256,5 +256,14 @@ TEST_F(TableSaves, TheTutorialTableTakenAwayStaysAwayAfterARestart) {
     EXPECT_EQ(table, &placed);
 }
 
+TEST_F(TableSaves, APauseBeforeAnyTableRestoredStillKeepsADamagedFileAside) {
+    Prefs::SetInt(TutorialTable::saveKey, TutorialTable::kRemoved);  // no table asks for its seats
+    WriteAll(SavePath(), "{\"tables\":[{\"id\":0,");
+    Launch();
+    world->SendAppPause(true);
+    EXPECT_EQ(ReadAll(SavePath() + ".bad"), "{\"tables\":[{\"id\":0,");
+    EXPECT_EQ(ReadAll(SavePath()), "{\"tables\":[]}");
+}
+
 }  // namespace
 }  // namespace tables_test

@@ -149,5 +149,21 @@ TEST_F(TableService, ACustomersOwnOrderStationTakesOnlyAnOrderStillWanted) {
     EXPECT_EQ(served->GetGameObject().Layer(), 0);
 }
 
+TEST_F(TableService, TheTutorialTableStaysPutWhileInUseOrBeforeItsOnboardingStep) {
+    GameObject& object = Tutorial().GetGameObject();
+    TutorialTable& tutorial = *object.GetComponent<TutorialTable>();
+    EXPECT_EQ(object.Layer(), kStationLayer) << "free and held by no step: it may be taken back";
+    bool stepDone = false;
+    tutorial.lastOnboardingBeforeThisTableRemoveable = [&] { return stepDone; };
+    Tutorial().CheckIfTableEmpty();
+    EXPECT_EQ(object.Layer(), 0) << "its onboarding step is not done";
+    stepDone = true;
+    Tutorial().CheckIfTableEmpty();
+    EXPECT_EQ(object.Layer(), kStationLayer);
+    SeatBody(0, Tutorial(), 0, States::WaitPlayerToGiveOrder);
+    Tutorial().CheckIfTableEmpty();
+    EXPECT_EQ(object.Layer(), 0) << "a seat in use";
+}
+
 }  // namespace
 }  // namespace tables_test
