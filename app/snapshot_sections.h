@@ -12,5 +12,7 @@ void AddPlayerSection(engine::World& world, engine::Json& out);
 void AddDaySections(engine::World& world, engine::Json& out);
 // "doorLine", "paymentLine", "customers", "tables".
 void AddCustomerSections(engine::World& world, engine::Json& out);
+// "counter": usage, currentCustomer, offered, screen and the payment's sums.
+void AddCounterSection(engine::World& world, engine::Json& out);
 
 }  // namespace app

@@ -37,15 +37,15 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     static constexpr float kVolumePauseSeconds = 2.0f;
     static constexpr const char* kVolumeBackOn = "CounterVolumeBackOn";
 
-    engine::Ref<engine::GameObject> ui;       // the counter screen root, shown while a payment screen is open
-    engine::Ref<engine::Collider> collider;   // the counter station's interact volume
-    engine::Ref<engine::GameObject> camera;   // the counter camera object (its Camera component is switched)
-    engine::Ref<CustomerAI> currentAI;        // the head of the line once it has reported, else nothing
+    engine::Ref<engine::GameObject> ui;      // the counter screen root, shown while a payment screen is open
+    engine::Ref<engine::Collider> collider;  // the counter station's interact volume
+    engine::Ref<engine::GameObject> camera;  // the counter camera object (its Camera component is switched)
+    engine::Ref<CustomerAI> currentAI;       // the head of the line once it has reported, else nothing
     engine::Ref<CashPayment> cashPayment;
     engine::Ref<CreditCardPayment> creditCardPayment;
-    engine::Ref<engine::Button> exitButton;  // leaves the counter
-    bool exitedInCashPayment = false;        // the player left while the cash screen was open
-    bool exitedInCardPayment = false;        // the player left while the card screen was open
+    engine::Ref<engine::Button> exitButton;         // leaves the counter
+    bool exitedInCashPayment = false;               // the player left while the cash screen was open
+    bool exitedInCardPayment = false;               // the player left while the card screen was open
     PaymentTypes paymentType = PaymentTypes::Cash;  // of currentAI
     float receivedMoney = 0.0f;                     // what currentAI hands over, dollars
     float totalMoney = 0.0f;                        // currentAI's bill, dollars
@@ -55,6 +55,12 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     // holds a plate. Set by the scene (the tray lives in the player's holder).
     std::function<void()> hideTray;
     std::function<void()> showTrayIfNotEmpty;
+
+    // A burst of notes over the counter for every payment taken (scene values; an empty template
+    // shows none). The effect object is removed moneyBurstSeconds later.
+    engine::Prefab moneyBurst;
+    engine::Ref<engine::GameObject> moneyBurstPoint;
+    float moneyBurstSeconds = 1.0f;
 
     // Connects the exit button.
     void OnCreate() override;
@@ -87,12 +93,14 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     bool IsEmpty() const { return usageType == UsageTypes::Empty; }
     bool IsPlayerUsing() const { return usageType == UsageTypes::Player; }
 
+    // The view through the counter camera (true) or the player's own.
+    void UseCounterCamera(bool counter);
+
   private:
-    // Switches the interact volume off now and on again kVolumePauseSeconds later.
+    // Switches the interact volume off now and on again kVolumePauseSeconds later (unless someone
+    // has stepped in by then).
     void PauseVolume();
     void SetVolume(bool on);
-    // The player's camera, or the counter's.
-    void UseCounterCamera(bool counter);
     // What both exits share: look ray and movement back, cameras back, button groups shown.
     void GivePlayerBack();
 

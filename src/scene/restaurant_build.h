@@ -5,7 +5,7 @@
 //
 // Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell,
 // entrance, dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools,
-// menu, managers, tables, customers.
+// menu, managers, tables, customers, counter.
 #pragma once
 
 #include <vector>
@@ -145,5 +145,6 @@ void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
 void BuildTables(RestaurantBuild& build);
 void BuildCustomers(RestaurantBuild& build);
+void BuildCounter(RestaurantBuild& build);
 
 }  // namespace game::scene
