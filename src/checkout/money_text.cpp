@@ -30,6 +30,8 @@ void WriteDollarsGeneral(std::string& out, float dollars) {
     out.append(digits, result.ptr);
 }
 
-long ToCents(float dollars) { return std::lround(static_cast<double>(engine::RoundToCents(dollars)) * 100.0); }
+long ToCents(float dollars) {
+    return std::lround(static_cast<double>(engine::RoundToCents(dollars)) * 100.0);
+}
 
 }  // namespace game

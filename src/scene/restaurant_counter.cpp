@@ -25,11 +25,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/outline.h"
-#include "scene/scene_layers.h"
 #include "frame/registries.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "scene/restaurant_layout.h"
+#include "scene/scene_layers.h"
 #include "scene/ui_kit.h"
 
 namespace game::scene {
@@ -51,8 +51,7 @@ constexpr Vector3 kCameraEuler{14.0f, 180.0f, 0.0f};  // degrees: looking down a
 constexpr float kCameraFieldOfView = 58.0f;
 constexpr float kCameraDepth = 1.0f;  // over the player's camera while both are on
 // The station: the right part of the counter top (the demo bell keeps the left), a little proud of
-// the body where it faces the dining room, so
-// the look ray meets it before the counter itself.
+// the body where it faces the dining room, so the look ray meets it before the counter itself.
 constexpr Vector3 kStationCentre{7.0f, 1.05f, 2.6f};
 constexpr Vector3 kStationSize{2.4f, 0.5f, 0.5f};
 // The computer: a dark monitor on a short stand, its screen turned to the player.
@@ -130,12 +129,14 @@ Computer BuildComputer(const Builder& b, engine::Transform* parent) {
     const Materials& m = b.Mat();
     engine::GameObject* computer = Builder::Group("CounterComputer", parent, kComputerPosition);
     engine::Transform* t = &computer->GetTransform();
-    b.Shape("Stand", t, b.Mesh().box, m.steelDark, {0.0f, kMonitorLift * 0.5f, 0.0f}, {0.08f, kMonitorLift, 0.06f});
+    b.Shape("Stand", t, b.Mesh().box, m.steelDark, {0.0f, kMonitorLift * 0.5f, 0.0f},
+            {0.08f, kMonitorLift, 0.06f});
     b.Shape("Foot", t, b.Mesh().box, m.steelDark, {0.0f, 0.01f, 0.0f}, {0.26f, 0.02f, 0.18f});
     const float centreY = kMonitorLift + kMonitorSize.y * 0.5f;
     b.Shape("Monitor", t, b.Mesh().box, m.steelDark, {0.0f, centreY, 0.0f}, kMonitorSize);
     b.Shape("Glass", t, b.Mesh().box, engine::Material::Create(kScreenGlow),
-            {0.0f, centreY, kMonitorSize.z * 0.5f + 0.002f}, {kMonitorSize.x - 0.04f, kMonitorSize.y - 0.04f, 0.004f});
+            {0.0f, centreY, kMonitorSize.z * 0.5f + 0.002f},
+            {kMonitorSize.x - 0.04f, kMonitorSize.y - 0.04f, 0.004f});
 
     // Two screens over the glass, facing the player (+Z); one shows at a time.
     Computer out;
@@ -151,8 +152,8 @@ Computer BuildComputer(const Builder& b, engine::Transform* parent) {
                                                   {0.0f, 180.0f, 0.0f}, kScreenCanvas, 6.0f);
     engine::RectTransform* caption = ui::Node("Caption", card, ui::kTop, {0.0f, -8.0f}, {52.0f, 8.0f});
     ui::AddLabel(*caption, "Card payment", 5.0f, kScreenText, engine::Label::Align::Center);
-    engine::RectTransform* bill = ui::Node("CreditCardPayment.totalMoney", card, ui::kCenter, {0.0f, -4.0f},
-                                           {52.0f, 14.0f});
+    engine::RectTransform* bill =
+        ui::Node("CreditCardPayment.totalMoney", card, ui::kCenter, {0.0f, -4.0f}, {52.0f, 14.0f});
     out.cardTotal = ui::AddLabel(*bill, "$0", 9.0f, kScreenText, engine::Label::Align::Center, true);
     out.cardScreen = &card->GetGameObject();
     out.cashScreen->SetActive(false);
@@ -168,7 +169,8 @@ engine::Button* CloseButton(const std::string& name, engine::RectTransform* card
 }
 
 void BuildDrawer(engine::RectTransform* screen, CashPayment& cash) {
-    engine::RectTransform* drawer = ui::Node("CashPayment.cashScreen", screen, ui::kBottom, kDrawerPosition, kDrawerSize);
+    engine::RectTransform* drawer =
+        ui::Node("CashPayment.cashScreen", screen, ui::kBottom, kDrawerPosition, kDrawerSize);
     ui::AddRounded(*drawer, p::kCard, ui::kCardRadius, true);
     engine::RectTransform* title = ui::Node("Title", drawer, ui::kTopLeft, {40.0f, -44.0f}, {600.0f, 60.0f});
     title->pivot = {0.0f, 0.5f};
@@ -181,8 +183,8 @@ void BuildDrawer(engine::RectTransform* screen, CashPayment& cash) {
         const float row = static_cast<float>(i / 5);
         const Vector2 at{40.0f + column * (kMoneyButton.x + kMoneyGap) + kMoneyButton.x * 0.5f,
                          -130.0f - row * (kMoneyButton.y + kMoneyGap)};
-        *buttons[i] = ui::MakeButton(std::string("CashPayment.") + d.field, drawer, ui::kTopLeft, at, kMoneyButton,
-                                     d.coin ? kCoinGold : kNoteGreen, d.caption);
+        *buttons[i] = ui::MakeButton(std::string("CashPayment.") + d.field, drawer, ui::kTopLeft, at,
+                                     kMoneyButton, d.coin ? kCoinGold : kNoteGreen, d.caption);
     }
     const float actionsX = kDrawerSize.x - 40.0f - kActionButton.x * 0.5f;
     cash.undo = ui::MakeButton("CashPayment.undo", drawer, ui::kTopLeft, {actionsX, -130.0f}, kActionButton,
@@ -198,12 +200,13 @@ void BuildDrawer(engine::RectTransform* screen, CashPayment& cash) {
 
 // ---------------------------------------------------------------- [SECTION] Keypad
 void BuildKeypad(engine::RectTransform* screen, CreditCardPayment& card) {
-    engine::RectTransform* pad = ui::Node("CreditCardPayment.creditCardScreen", screen, ui::kBottom, kKeypadPosition,
-                                          kKeypadSize);
+    engine::RectTransform* pad =
+        ui::Node("CreditCardPayment.creditCardScreen", screen, ui::kBottom, kKeypadPosition, kKeypadSize);
     ui::AddRounded(*pad, p::kCard, ui::kCardRadius, true);
     engine::RectTransform* display = ui::Node("Display", pad, ui::kTop, {-40.0f, -90.0f}, {440.0f, 100.0f});
     ui::AddRounded(*display, kScreenGlow, 20.0f);
-    engine::RectTransform* typed = ui::Node("CreditCardPayment.creditCardMoney", display, ui::kCenter, {}, {400.0f, 90.0f});
+    engine::RectTransform* typed =
+        ui::Node("CreditCardPayment.creditCardMoney", display, ui::kCenter, {}, {400.0f, 90.0f});
     card.creditCardMoney = ui::AddLabel(*typed, CreditCardPayment::kPlaceholder, 60.0f, kScreenText,
                                         engine::Label::Align::Right, true);
 
@@ -230,13 +233,13 @@ void BuildKeypad(engine::RectTransform* screen, CreditCardPayment& card) {
     for (size_t i = 0; i < keys.size(); ++i) {
         const Vector2 at{left + static_cast<float>(i % 3) * (kKey.x + kKeyGap),
                          -200.0f - static_cast<float>(i / 3) * (kKey.y + kKeyGap) - kKey.y * 0.5f};
-        card.*(keys[i].slot) = ui::MakeButton(std::string("CreditCardPayment.") + keys[i].field, pad, ui::kTopLeft,
-                                              at, kKey, kKeyGrey, keys[i].caption);
+        card.*(keys[i].slot) = ui::MakeButton(std::string("CreditCardPayment.") + keys[i].field, pad,
+                                              ui::kTopLeft, at, kKey, kKeyGrey, keys[i].caption);
     }
     const float bottom = -200.0f - 4.0f * (kKey.y + kKeyGap) - kKey.y * 0.5f;
     const float wide = 1.5f * kKey.x + 0.5f * kKeyGap;
-    card.c = ui::MakeButton("CreditCardPayment.c", pad, ui::kTopLeft, {left - kKey.x * 0.5f + wide * 0.5f, bottom},
-                            {wide, kKey.y}, p::kButtonRed, "C");
+    card.c = ui::MakeButton("CreditCardPayment.c", pad, ui::kTopLeft,
+                            {left - kKey.x * 0.5f + wide * 0.5f, bottom}, {wide, kKey.y}, p::kButtonRed, "C");
     card.ok = ui::MakeButton("CreditCardPayment.ok", pad, ui::kTopLeft,
                              {kKeypadSize.x - left + kKey.x * 0.5f - wide * 0.5f, bottom}, {wide, kKey.y},
                              p::kButtonGreen, "OK");
@@ -246,7 +249,8 @@ void BuildKeypad(engine::RectTransform* screen, CreditCardPayment& card) {
 }
 
 // The card or the note held out: touched on its own box, outlined while shown.
-void MakeOffered(engine::GameObject* item, Vector3 touchSize, PaymentTypes type, ServicePointManager& counter) {
+void MakeOffered(engine::GameObject* item, Vector3 touchSize, PaymentTypes type,
+                 ServicePointManager& counter) {
     if (!item) return;
     item->SetLayer(kInteractableLayer);
     engine::BoxCollider* box = item->AddComponent<engine::BoxCollider>();
@@ -336,19 +340,18 @@ void BuildCounter(RestaurantBuild& build) {
         return b.Shape(name, parent, box, noteMaterial, {}, kNoteSize);
     };
     counter->moneyBurstPoint = Builder::Group("MoneyBurstPoint", t, kBurstPoint);
-    counter->moneyBurst = engine::Prefab{"MoneyBurst", [note](engine::Transform* parent) {
-                                             engine::GameObject* effect = engine::CreateObject("MoneyBurst", parent);
-                                             engine::Transform* e = &effect->GetTransform();
-                                             MoneyInstantiateSystem* burst = effect->AddComponent<MoneyInstantiateSystem>();
-                                             burst->pathMoney = note(MoneyInstantiateSystem::kPathMoneyName, e);
-                                             burst->moneySpawnPoint =
-                                                 Builder::Group(MoneyInstantiateSystem::kSpawnPointName, e);
-                                             burst->noteTemplate = engine::Prefab{
-                                                 "PathMoneyCopy", [note](engine::Transform* copyParent) {
+    counter->moneyBurst = engine::Prefab{
+        "MoneyBurst", [note](engine::Transform* parent) {
+            engine::GameObject* effect = engine::CreateObject("MoneyBurst", parent);
+            engine::Transform* e = &effect->GetTransform();
+            MoneyInstantiateSystem* burst = effect->AddComponent<MoneyInstantiateSystem>();
+            burst->pathMoney = note(MoneyInstantiateSystem::kPathMoneyName, e);
+            burst->moneySpawnPoint = Builder::Group(MoneyInstantiateSystem::kSpawnPointName, e);
+            burst->noteTemplate = engine::Prefab{"PathMoneyCopy", [note](engine::Transform* copyParent) {
                                                      return note("PathMoneyCopy", copyParent);
                                                  }};
-                                             return effect;
-                                         }};
+            return effect;
+        }};
     counter->moneyBurstSeconds = kBurstSeconds;
 
     // ---- the card and the note customers hold out, and the payment line's saver

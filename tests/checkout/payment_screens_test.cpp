@@ -99,7 +99,8 @@ TEST_F(PaymentScreens, UndoWithNothingAddedDoesNothingAndGivesNoPulse) {
     cash->IncreaseGivingMoney(1.0f);
     cash->UndoMoney();
     cash->ClearMoney();
-    EXPECT_EQ(services.haptics->Played(), (std::vector<std::string>{"LightImpact", "LightImpact", "LightImpact"}));
+    EXPECT_EQ(services.haptics->Played(),
+              (std::vector<std::string>{"LightImpact", "LightImpact", "LightImpact"}));
 }
 
 TEST_F(PaymentScreens, ANewCustomerStartsFromAnEmptyCount) {
@@ -160,10 +161,10 @@ TEST(CardAmount, ReadsOnlyPlainDecimalNumbers) {
         const char* text;
         std::optional<float> value;
     };
-    for (const Case& c : {Case{"000", 0.0f}, Case{"005", 5.0f}, Case{"12.", 12.0f}, Case{".5", 0.5f},
-                          Case{"12.30", 12.3f}, Case{".", std::nullopt}, Case{"", std::nullopt},
-                          Case{"1.2.3", std::nullopt}, Case{"1e3", std::nullopt}, Case{"-1", std::nullopt},
-                          Case{" 1", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"000", 0.0f}, Case{"005", 5.0f}, Case{"12.", 12.0f}, Case{".5", 0.5f}, Case{"12.30", 12.3f},
+          Case{".", std::nullopt}, Case{"", std::nullopt}, Case{"1.2.3", std::nullopt},
+          Case{"1e3", std::nullopt}, Case{"-1", std::nullopt}, Case{" 1", std::nullopt}}) {
         EXPECT_EQ(CreditCardPayment::ParseAmount(c.text), c.value) << "\"" << c.text << "\"";
     }
 }
