@@ -12,6 +12,8 @@
 #include "engine/ui/selectable.h"
 #include "frame/player_mode.h"
 #include "frame/registries.h"
+#include "kitchen/tray.h"
+#include "kitchen/tray_manager.h"
 #include "player/simulation_player.h"
 
 namespace game {
@@ -118,14 +120,14 @@ void ServicePointManager::PlayerEntered() {
     if (PaymentTask_Customer* task = TaskOf(currentAI)) task->AskPayment();
     SetVolume(false);
     OpenExitButton();
-    if (hideTray) hideTray();
+    HideTray();
 }
 
 void ServicePointManager::PlayerEnteredInPayment() {
     CloseExitButton();
     SetVolume(false);
     usageType = UsageTypes::Player;
-    if (hideTray) hideTray();
+    HideTray();
 }
 
 void ServicePointManager::ExitComputer() {
@@ -134,7 +136,7 @@ void ServicePointManager::ExitComputer() {
     exitedInCardPayment = false;
     GivePlayerBack();
     CloseExitButton();
-    if (showTrayIfNotEmpty) showTrayIfNotEmpty();
+    ShowTrayIfNotEmpty();
     usageType = UsageTypes::Empty;
 }
 
@@ -192,6 +194,16 @@ void ServicePointManager::UseCounterCamera(bool counter) {
     SetCameraOn(camera.Get(), counter);
     SetCameraOn(FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::playerCamera),
                 !counter);
+}
+
+void ServicePointManager::HideTray() {
+    if (TrayManager* tray = FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::tray))
+        tray->CloseTray();
+}
+
+void ServicePointManager::ShowTrayIfNotEmpty() {
+    if (TrayManager* tray = FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::tray))
+        tray->CheckTrayNotEmpty();
 }
 
 }  // namespace game

@@ -10,8 +10,6 @@
 // on the next entry (exitedInCashPayment, exitedInCardPayment).
 #pragma once
 
-#include <functional>
-
 #include "customers/payment_counter.h"
 #include "engine/core/event.h"
 #include "engine/core/world.h"
@@ -50,11 +48,6 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     float receivedMoney = 0.0f;                     // what currentAI hands over, dollars
     float totalMoney = 0.0f;                        // currentAI's bill, dollars
     UsageTypes usageType = UsageTypes::Empty;
-
-    // The tray is hidden while the player stands at the counter and shown again on leaving when it
-    // holds a plate. Set by the scene (the tray lives in the player's holder).
-    std::function<void()> hideTray;
-    std::function<void()> showTrayIfNotEmpty;
 
     // A burst of notes over the counter for every payment taken (scene values; an empty template
     // shows none). The effect object is removed moneyBurstSeconds later.
@@ -103,6 +96,10 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     void SetVolume(bool on);
     // What both exits share: look ray and movement back, cameras back, button groups shown.
     void GivePlayerBack();
+    // The tray is hidden while the player stands at the counter and shown again on leaving when it
+    // holds a plate.
+    static void HideTray();
+    static void ShowTrayIfNotEmpty();
 
     engine::Subscription exitClicked;
 };

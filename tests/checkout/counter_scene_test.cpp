@@ -60,7 +60,8 @@ class CounterInTheRestaurant : public scene_test::GameSceneTest {
         driver = std::make_unique<engine::UITestDriver>(*world);
         game::RegisterScenes(*world);
         world->LoadScene(game::kBootSceneIndex);
-        for (int i = 0; i < scene_test::kMaxLoadFrames && world->ActiveScene().BuildIndex() != game::kGameSceneIndex;
+        for (int i = 0;
+             i < scene_test::kMaxLoadFrames && world->ActiveScene().BuildIndex() != game::kGameSceneIndex;
              ++i)
             world->Step(scene_test::kFrame);
         ASSERT_EQ(world->ActiveScene().BuildIndex(), game::kGameSceneIndex);
@@ -73,7 +74,9 @@ class CounterInTheRestaurant : public scene_test::GameSceneTest {
     game::CustomerComponents& Customers() const { return *Scene().customerComponents; }
     game::CustomerSpawner& Spawner() const { return *Customers().customerSpawner; }
     game::PaymentLine& Line() const { return *Customers().paymentLine; }
-    game::ServicePointSaveLoad& Saver() const { return *Line().GetGameObject().GetComponent<game::ServicePointSaveLoad>(); }
+    game::ServicePointSaveLoad& Saver() const {
+        return *Line().GetGameObject().GetComponent<game::ServicePointSaveLoad>();
+    }
     game::SimulationPlayer& Player() const { return *PlayerParts().playerScript; }
     const game::Food* Dish() const { return Scene().foodComponents->foodList->foods.at(0); }
     float Money() const { return game::SimulationGameComponents::Instance()->moneyManager->money; }
@@ -148,7 +151,8 @@ class CounterInTheRestaurant : public scene_test::GameSceneTest {
         }
         long cents = std::lround(Cash().moneyChange * 100.0f);
         for (int note : {5000, 2000, 1000, 500, 100, 50, 25, 10, 5, 1}) {
-            for (; cents >= note; cents -= note) Cash().IncreaseGivingMoney(static_cast<float>(note) / 100.0f);
+            for (; cents >= note; cents -= note)
+                Cash().IncreaseGivingMoney(static_cast<float>(note) / 100.0f);
         }
         Cash().AcceptMoney();
     }
@@ -170,7 +174,8 @@ TEST_F(CounterInTheRestaurant, EnteringWithNobodyInLineShowsTheExitAndACustomerW
     EXPECT_TRUE(Offered()->IsFramed());
 }
 
-TEST_F(CounterInTheRestaurant, ACustomerReportingToAnEmptyCounterWaitsFacingItAndHoldsOutWhenThePlayerArrives) {
+TEST_F(CounterInTheRestaurant,
+       ACustomerReportingToAnEmptyCounterWaitsFacingItAndHoldsOutWhenThePlayerArrives) {
     CustomerAI* c = ToPaymentLine();
     ASSERT_TRUE(ReportsWithin(c, 10.0f));
     RunSeconds(1.0f);
@@ -300,7 +305,8 @@ TEST_F(CounterInTheRestaurant, ThreeCustomersInThePaymentLineRejoinInOrderOneSec
     const CustomerAI* head = Line().Customers()[0].Get();
     EXPECT_TRUE(ReportsWithin(head, 10.0f)) << "the head walks up and reports to the counter";
     for (const auto& body : Spawner().customers) {
-        for (const std::string& path : order) EXPECT_NE(body->Path(), path) << "a restored customer left the pool";
+        for (const std::string& path : order)
+            EXPECT_NE(body->Path(), path) << "a restored customer left the pool";
     }
     EXPECT_EQ(Problems(), "");
 }
@@ -310,7 +316,8 @@ struct BadFile {
     const char* contents;
 };
 
-class UnusablePaymentLineFiles : public CounterInTheRestaurant, public ::testing::WithParamInterface<BadFile> {};
+class UnusablePaymentLineFiles : public CounterInTheRestaurant,
+                                 public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(UnusablePaymentLineFiles, AreLoggedKeptAsideAndTheLineStartsEmpty) {
     const std::string path = dir.File(game::ServicePointSaveLoad::kFileName);
@@ -330,7 +337,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"Empty", ""}, BadFile{"Truncated", R"({"Customers":[{"position":{"x":1,"y":0,"z":2},"prefa)"},
         BadFile{"NotTheWrapper", R"([{"prefabIndex":0,"foodIndex":0}])"},
-        BadFile{"ARecordOfTheWrongShape", R"({"Customers":[{"position":[1,0,2],"prefabIndex":0,"foodIndex":0}]})"},
+        BadFile{"ARecordOfTheWrongShape",
+                R"({"Customers":[{"position":[1,0,2],"prefabIndex":0,"foodIndex":0}]})"},
         BadFile{"ACustomerThatDoesNotExist",
                 R"({"Customers":[{"position":{"x":6,"y":0,"z":1.7},"prefabIndex":0,"foodIndex":0},)"
                 R"({"position":{"x":5,"y":0,"z":1.7},"prefabIndex":99,"foodIndex":0}]})"},
