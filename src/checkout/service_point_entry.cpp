@@ -79,6 +79,9 @@ void ServicePointEntry::PlayerEnteredTheComputer() {
     }
     if (SimulationRotation* rotation = rotationScript.Get()) rotation->ResetForOnboarding();
     if (movement) movement->SetEnabled(true);
+    // Again on arrival: releasing the interact button that brought the player here shows the
+    // touch controls once more.
+    counter->UseCounterCamera(true);
 
     if (counter->exitedInCashPayment) {
         if (CashPayment* cash = counter->cashPayment.Get()) cash->OpenCashScreen();

@@ -194,6 +194,9 @@ void ServicePointManager::UseCounterCamera(bool counter) {
     SetCameraOn(camera.Get(), counter);
     SetCameraOn(FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::playerCamera),
                 !counter);
+    if (engine::GameObject* controls =
+            FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::controller))
+        controls->SetActive(!counter);
 }
 
 void ServicePointManager::HideTray() {

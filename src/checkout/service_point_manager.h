@@ -86,7 +86,8 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     bool IsEmpty() const { return usageType == UsageTypes::Empty; }
     bool IsPlayerUsing() const { return usageType == UsageTypes::Player; }
 
-    // The view through the counter camera (true) or the player's own.
+    // The view through the counter camera (true) or the player's own. Behind the counter the
+    // joystick and look panels are hidden too, so a tap on the card or the note reaches it.
     void UseCounterCamera(bool counter);
 
   private:

@@ -46,33 +46,41 @@ constexpr int kCounterSort = 25;
 // Behind the counter, facing the payment line across it (yaw 180: towards the entrance).
 constexpr Vector3 kPlayerPoint{6.4f, L::kPlayerSkin, 3.9f};
 constexpr Vector3 kPlayerPointEuler{0.0f, 180.0f, 0.0f};
-constexpr Vector3 kCameraPosition{6.3f, 1.78f, 4.15f};
-constexpr Vector3 kCameraEuler{14.0f, 180.0f, 0.0f};  // degrees: looking down at the hand held out
-constexpr float kCameraFieldOfView = 58.0f;
+constexpr Vector3 kCameraPosition{6.4f, 1.75f, 4.1f};
+constexpr Vector3 kCameraEuler{8.0f, 180.0f, 0.0f};  // degrees: the customer's face and hand in view
+constexpr float kCameraFieldOfView = 62.0f;
 constexpr float kCameraDepth = 1.0f;  // over the player's camera while both are on
 // The station: the right part of the counter top (the demo bell keeps the left), a little proud of
 // the body where it faces the dining room, so the look ray meets it before the counter itself.
 constexpr Vector3 kStationCentre{7.0f, 1.05f, 2.6f};
 constexpr Vector3 kStationSize{2.4f, 0.5f, 0.5f};
-// The computer: a dark monitor on a short stand, its screen turned to the player.
-constexpr Vector3 kComputerPosition{5.85f, L::kCheckoutCounterHeight, 2.95f};
+// The computer: a dark monitor on a short stand at the counter's right end (left in the counter
+// camera's view, clear of the drawer and keypad), its screen turned to the counter camera.
+constexpr Vector3 kComputerPosition{7.15f, L::kCheckoutCounterHeight, 2.95f};
+constexpr Vector3 kComputerEuler{0.0f, -33.0f, 0.0f};
 constexpr Vector3 kMonitorSize{0.62f, 0.4f, 0.04f};
-constexpr float kMonitorLift = 0.16f;
+constexpr float kMonitorLift = 0.22f;
 constexpr Vector2 kScreenCanvas{56.0f, 34.0f};  // canvas units (100 = 1 m)
 // The hand-held card and note are touched on a box a little larger than they look.
 constexpr Vector3 kCardTouch{0.16f, 0.08f, 0.12f};
 constexpr Vector3 kNoteTouch{0.2f, 0.08f, 0.12f};
 
 // Screen layout (1920x1080 reference).
-constexpr Vector2 kDrawerSize{1240.0f, 430.0f};
-constexpr Vector2 kDrawerPosition{-250.0f, 245.0f};  // centre, from the bottom centre
-constexpr Vector2 kMoneyButton{200.0f, 120.0f};
-constexpr float kMoneyGap = 24.0f;
-constexpr Vector2 kActionButton{240.0f, 110.0f};
-constexpr Vector2 kKeypadSize{620.0f, 760.0f};
-constexpr Vector2 kKeypadPosition{560.0f, 410.0f};
-constexpr Vector2 kKey{160.0f, 108.0f};
+// Widgets placed on an anchor have their pivot there: a top-left anchored button is placed by its
+// top-left corner, a bottom anchored card by the middle of its bottom edge.
+constexpr float kMargin = 30.0f;  // from the screen's edges
+constexpr float kInset = 40.0f;   // inside a card
+constexpr Vector2 kDrawerSize{1240.0f, 470.0f};
+constexpr Vector2 kDrawerPosition{1900.0f - 960.0f - kDrawerSize.x * 0.5f, kMargin};
+constexpr float kTitleHeight = 96.0f;
+constexpr Vector2 kMoneyButton{172.0f, 150.0f};
+constexpr float kMoneyGap = 20.0f;
+constexpr Vector2 kActionButton{200.0f, 98.0f};
+constexpr Vector2 kKeypadSize{620.0f, 800.0f};
+constexpr Vector2 kKeypadPosition{1900.0f - 960.0f - kKeypadSize.x * 0.5f, kMargin};
+constexpr Vector2 kKey{164.0f, 104.0f};
 constexpr float kKeyGap = 20.0f;
+constexpr float kKeysTop = 190.0f;  // below the display
 constexpr float kCloseSize = 88.0f;
 constexpr Vector2 kExitSize{420.0f, 120.0f};
 constexpr Vector2 kExitPosition{0.0f, 90.0f};
@@ -127,7 +135,8 @@ struct Computer {
 
 Computer BuildComputer(const Builder& b, engine::Transform* parent) {
     const Materials& m = b.Mat();
-    engine::GameObject* computer = Builder::Group("CounterComputer", parent, kComputerPosition);
+    engine::GameObject* computer =
+        Builder::Group("CounterComputer", parent, kComputerPosition, kComputerEuler);
     engine::Transform* t = &computer->GetTransform();
     b.Shape("Stand", t, b.Mesh().box, m.steelDark, {0.0f, kMonitorLift * 0.5f, 0.0f},
             {0.08f, kMonitorLift, 0.06f});
@@ -172,7 +181,8 @@ void BuildDrawer(engine::RectTransform* screen, CashPayment& cash) {
     engine::RectTransform* drawer =
         ui::Node("CashPayment.cashScreen", screen, ui::kBottom, kDrawerPosition, kDrawerSize);
     ui::AddRounded(*drawer, p::kCard, ui::kCardRadius, true);
-    engine::RectTransform* title = ui::Node("Title", drawer, ui::kTopLeft, {40.0f, -44.0f}, {600.0f, 60.0f});
+    engine::RectTransform* title =
+        ui::Node("Title", drawer, ui::kTopLeft, {kInset, -kTitleHeight * 0.5f}, {600.0f, 60.0f});
     title->pivot = {0.0f, 0.5f};
     ui::AddLabel(*title, "Count the change", ui::kBodyText, p::kCardText, engine::Label::Align::Left, true);
 
@@ -181,18 +191,21 @@ void BuildDrawer(engine::RectTransform* screen, CashPayment& cash) {
         const Denomination& d = kDrawer[i];
         const float column = static_cast<float>(i % 5);
         const float row = static_cast<float>(i / 5);
-        const Vector2 at{40.0f + column * (kMoneyButton.x + kMoneyGap) + kMoneyButton.x * 0.5f,
-                         -130.0f - row * (kMoneyButton.y + kMoneyGap)};
+        const Vector2 at{kInset + column * (kMoneyButton.x + kMoneyGap),
+                         -kTitleHeight - row * (kMoneyButton.y + kMoneyGap)};
         *buttons[i] = ui::MakeButton(std::string("CashPayment.") + d.field, drawer, ui::kTopLeft, at,
                                      kMoneyButton, d.coin ? kCoinGold : kNoteGreen, d.caption);
     }
-    const float actionsX = kDrawerSize.x - 40.0f - kActionButton.x * 0.5f;
-    cash.undo = ui::MakeButton("CashPayment.undo", drawer, ui::kTopLeft, {actionsX, -130.0f}, kActionButton,
-                               kKeyGrey, "Undo");
-    cash.clear = ui::MakeButton("CashPayment.clear", drawer, ui::kTopLeft, {actionsX, -250.0f}, kActionButton,
-                                kKeyGrey, "Clear");
-    cash.done = ui::MakeButton("CashPayment.done", drawer, ui::kTopLeft, {actionsX, -370.0f}, kActionButton,
-                               p::kButtonGreen, "Done");
+    // Undo, clear and done in a column at the right, done last and green.
+    const float actionsX = kDrawerSize.x - kInset - kActionButton.x;
+    const float step = kActionButton.y + kMoneyGap;
+    cash.undo = ui::MakeButton("CashPayment.undo", drawer, ui::kTopLeft, {actionsX, -kTitleHeight},
+                               kActionButton, kKeyGrey, "Undo");
+    cash.clear = ui::MakeButton("CashPayment.clear", drawer, ui::kTopLeft, {actionsX, -kTitleHeight - step},
+                                kActionButton, kKeyGrey, "Clear");
+    cash.done =
+        ui::MakeButton("CashPayment.done", drawer, ui::kTopLeft, {actionsX, -kTitleHeight - 2.0f * step},
+                       kActionButton, p::kButtonGreen, "Done");
     cash.closeButton = CloseButton("CashPayment.closeButton", drawer, kDrawerSize);
     cash.cashScreen = &drawer->GetGameObject();
     drawer->GetGameObject().SetActive(false);
@@ -203,10 +216,11 @@ void BuildKeypad(engine::RectTransform* screen, CreditCardPayment& card) {
     engine::RectTransform* pad =
         ui::Node("CreditCardPayment.creditCardScreen", screen, ui::kBottom, kKeypadPosition, kKeypadSize);
     ui::AddRounded(*pad, p::kCard, ui::kCardRadius, true);
-    engine::RectTransform* display = ui::Node("Display", pad, ui::kTop, {-40.0f, -90.0f}, {440.0f, 100.0f});
+    engine::RectTransform* display =
+        ui::Node("Display", pad, ui::kTopLeft, {kInset, -kInset}, {420.0f, 110.0f});
     ui::AddRounded(*display, kScreenGlow, 20.0f);
     engine::RectTransform* typed =
-        ui::Node("CreditCardPayment.creditCardMoney", display, ui::kCenter, {}, {400.0f, 90.0f});
+        ui::Node("CreditCardPayment.creditCardMoney", display, ui::kCenter, {}, {380.0f, 96.0f});
     card.creditCardMoney = ui::AddLabel(*typed, CreditCardPayment::kPlaceholder, 60.0f, kScreenText,
                                         engine::Label::Align::Right, true);
 
@@ -229,20 +243,20 @@ void BuildKeypad(engine::RectTransform* screen, CreditCardPayment& card) {
         {"zero", "0", &CreditCardPayment::zero},
         {"remove", "<", &CreditCardPayment::remove},
     }};
-    const float left = (kKeypadSize.x - 3.0f * kKey.x - 2.0f * kKeyGap) * 0.5f + kKey.x * 0.5f;
+    const float left = (kKeypadSize.x - 3.0f * kKey.x - 2.0f * kKeyGap) * 0.5f;
     for (size_t i = 0; i < keys.size(); ++i) {
         const Vector2 at{left + static_cast<float>(i % 3) * (kKey.x + kKeyGap),
-                         -200.0f - static_cast<float>(i / 3) * (kKey.y + kKeyGap) - kKey.y * 0.5f};
+                         -kKeysTop - static_cast<float>(i / 3) * (kKey.y + kKeyGap)};
         card.*(keys[i].slot) = ui::MakeButton(std::string("CreditCardPayment.") + keys[i].field, pad,
                                               ui::kTopLeft, at, kKey, kKeyGrey, keys[i].caption);
     }
-    const float bottom = -200.0f - 4.0f * (kKey.y + kKeyGap) - kKey.y * 0.5f;
+    // C and OK share the last row, each as wide as one and a half keys.
+    const float bottom = -kKeysTop - 4.0f * (kKey.y + kKeyGap);
     const float wide = 1.5f * kKey.x + 0.5f * kKeyGap;
-    card.c = ui::MakeButton("CreditCardPayment.c", pad, ui::kTopLeft,
-                            {left - kKey.x * 0.5f + wide * 0.5f, bottom}, {wide, kKey.y}, p::kButtonRed, "C");
-    card.ok = ui::MakeButton("CreditCardPayment.ok", pad, ui::kTopLeft,
-                             {kKeypadSize.x - left + kKey.x * 0.5f - wide * 0.5f, bottom}, {wide, kKey.y},
-                             p::kButtonGreen, "OK");
+    card.c = ui::MakeButton("CreditCardPayment.c", pad, ui::kTopLeft, {left, bottom}, {wide, kKey.y},
+                            p::kButtonRed, "C");
+    card.ok = ui::MakeButton("CreditCardPayment.ok", pad, ui::kTopLeft, {kKeypadSize.x - left - wide, bottom},
+                             {wide, kKey.y}, p::kButtonGreen, "OK");
     card.closeButton = CloseButton("CreditCardPayment.closeButton", pad, kKeypadSize);
     card.creditCardScreen = &pad->GetGameObject();
     pad->GetGameObject().SetActive(false);

@@ -25,8 +25,10 @@
 #include "economy/simulation_money_manager.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "engine/storage/format.h"
+#include "engine/ui/selectable.h"
 #include "menu/food_list.h"
 #include "player/simulation_player.h"
 #include "scene/scene_fixture.h"
@@ -172,6 +174,31 @@ TEST_F(CounterInTheRestaurant, EnteringWithNobodyInLineShowsTheExitAndACustomerW
     EXPECT_EQ(Offered()->type, c->paymentTask->paymentType);
     EXPECT_TRUE(Offered()->GetTransform().IsChildOf(c->GetTransform())) << "held in the customer's hand";
     EXPECT_TRUE(Offered()->IsFramed());
+}
+
+TEST_F(CounterInTheRestaurant, FingersReachTheNoteHeldOutAndTheDrawersButtons) {
+    EnterCounter();
+    CustomerAI* c = ToPaymentLine(12.30f, 20.0f, PaymentTypes::Cash);
+    ASSERT_TRUE(ReportsWithin(c, 10.0f));
+    Run(1);
+    ASSERT_NE(Offered(), nullptr);
+    EXPECT_FALSE(PlayerParts().controller->ActiveSelf()) << "the joystick and look panels would take the tap";
+    const engine::Vector3 at =
+        engine::Camera::Main()->WorldToScreenPoint(Offered()->GetTransform().Position());
+    ASSERT_GT(at.z, 0.0f) << "the counter camera sees the note";
+    driver->PressAtPixels({at.x, at.y});
+    Run(1);
+    driver->Release();
+    Run(1);
+    EXPECT_EQ(Offered(), nullptr) << "the tap took the note";
+    ASSERT_TRUE(Cash().cashScreen->ActiveInHierarchy());
+    for (engine::Ref<engine::Button>* button : Cash().DenominationButtons())
+        EXPECT_TRUE(driver->Click(**button)) << (*button)->GetGameObject().Name() << " takes a finger";
+    EXPECT_FLOAT_EQ(Cash().moneyGiving, 86.91f) << "every note and coin of the drawer once";
+    EXPECT_TRUE(driver->Click(*Cash().clear));
+    EXPECT_TRUE(driver->Click(*Cash().closeButton));
+    EXPECT_TRUE(Counter().exitedInCashPayment);
+    EXPECT_TRUE(PlayerParts().controller->ActiveSelf()) << "the controls are back once the player leaves";
 }
 
 TEST_F(CounterInTheRestaurant,
