@@ -82,6 +82,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddTraySections(world, out);
     AddKitchenSection(world, out);
     AddPassSection(world, out);
+    AddCounterSection(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

@@ -19,5 +19,7 @@ void AddKitchenSection(engine::World& world, engine::Json& out);
 void AddTraySections(engine::World& world, engine::Json& out);
 // "pass": count, slots (each the plate's path and dish, or null).
 void AddPassSection(engine::World& world, engine::Json& out);
+// "counter": usage, currentCustomer, offered, screen and the payment's sums.
+void AddCounterSection(engine::World& world, engine::Json& out);
 
 }  // namespace app

@@ -44,6 +44,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"customers", scene::BuildCustomers},
         {"cooking", scene::BuildCooking},
         {"kitchen sides and pass", scene::BuildPass},
+        {"counter", scene::BuildCounter},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
