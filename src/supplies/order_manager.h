@@ -28,10 +28,16 @@ class OrderManager : public engine::Component {
   public:
     static constexpr float kCheckSeconds = 1.0f;  // between two delivery checks, scaled time
     static constexpr int kMaxQuantity = 255;      // boxes in one saved order
+    // Places in orderItems the onboarding relies on.
+    static constexpr int kParsleyIndex = 2;
+    static constexpr int kRawSpagettiIndex = 3;
+    static constexpr int kTomatoSauceIndex = 4;
+    static constexpr int kFirstTableIndex = 6;
+    static constexpr int kLastTableIndex = 10;
 
     struct Order {
         std::string itemName;
-        int quantity = 1;  // boxes to deliver
+        int quantity = 1;               // boxes to deliver
         engine::DateTime deliveryTime;  // due, wall clock
         bool delivered = false;
         int indexInList = -1;  // the item's template in orderItems, -1 when none
