@@ -274,6 +274,14 @@ int OrderManager::FindIndexOfItemInList(const std::string& name) const {
     return -1;
 }
 
+const std::string& OrderManager::AssetNameOf(const OrderItemData* data) const {
+    static const std::string none;
+    for (const OrderItemTemplate& t : orderItems) {
+        if (data && t.data == data) return t.assetName;
+    }
+    return none;
+}
+
 namespace {
 template <typename Pred>
 bool AnyOrder(const std::vector<OrderManager::Order>& orders, Pred pred) {

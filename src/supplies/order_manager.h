@@ -48,6 +48,7 @@ class OrderManager : public engine::Component {
     struct OrderItemTemplate {
         engine::Prefab box;
         const OrderItemData* data = nullptr;
+        std::string assetName;  // the item's asset name ("RawSpagettiOrderData"): shop entries go by it
     };
 
     std::vector<OrderItemTemplate> orderItems;  // scene data, in the order the onboarding relies on
@@ -77,6 +78,8 @@ class OrderManager : public engine::Component {
     void SaveTime(const engine::DateTime& time);
     void DeleteTime();
     int FindIndexOfItemInList(const std::string& name) const;
+    // The asset name of the template carrying `data`; empty for none.
+    const std::string& AssetNameOf(const OrderItemData* data) const;
     void DeliverOrder(Order& order);
     // One pass of the check: drop delivered orders, deliver the due ones, refresh the card's timer.
     void CheckOnce();

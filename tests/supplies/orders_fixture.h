@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/core/log.h"
 #include "engine/storage/format.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -78,16 +78,16 @@ struct OrdersFixture {
         manager->spawnPoint = CreateObject("DeliveryPoint");
         for (OrderItemData& item : items) {
             const OrderItemData* data = &item;
-            manager->orderItems.push_back(
-                {Prefab{item.itemName + "Box",
-                        [this, data](Transform* parent) {
-                            GameObject* box = CreateObject(data->itemName + "Box", parent);
-                            box->AddComponent<BoxCollider>()->SetEnabled(false);
-                            box->AddComponent<OrderItem>()->data = data;
-                            ++boxesMade;
-                            return box;
-                        }},
-                 data});
+            manager->orderItems.push_back({Prefab{item.itemName + "Box",
+                                                  [this, data](Transform* parent) {
+                                                      GameObject* box =
+                                                          CreateObject(data->itemName + "Box", parent);
+                                                      box->AddComponent<BoxCollider>()->SetEnabled(false);
+                                                      box->AddComponent<OrderItem>()->data = data;
+                                                      ++boxesMade;
+                                                      return box;
+                                                  }},
+                                           data, item.itemName + "OrderData"});
         }
         holder->orderManager = manager;
     }

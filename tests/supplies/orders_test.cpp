@@ -116,10 +116,12 @@ TEST(OrderManager, TheQueueIsSavedByteForByteAsPendingEntries) {
     f.Start();
     f.manager->PlaceOrder("Spaghetti", 1, f.Spaghetti());
     f.manager->PlaceOrder("Parsley", 1, f.items[2]);
-    EXPECT_EQ(Prefs::GetString("Orders"), "Spaghetti|1|1/5/2026 10:01:00 AM|3;Parsley|1|1/5/2026 10:01:20 AM|2");
+    EXPECT_EQ(Prefs::GetString("Orders"),
+              "Spaghetti|1|1/5/2026 10:01:00 AM|3;Parsley|1|1/5/2026 10:01:20 AM|2");
     f.Clock(60.0);
     f.manager->SaveOrders();
-    EXPECT_EQ(Prefs::GetString("Orders"), "Parsley|1|1/5/2026 10:01:20 AM|2") << "delivered orders are dropped";
+    EXPECT_EQ(Prefs::GetString("Orders"), "Parsley|1|1/5/2026 10:01:20 AM|2")
+        << "delivered orders are dropped";
 }
 
 TEST(OrderManager, AfterARestartPastTheFirstDueItArrivesAtOnceAndTheSecondKeepsItsDue) {
@@ -140,8 +142,8 @@ TEST(OrderManager, AfterARestartPastTheFirstDueItArrivesAtOnceAndTheSecondKeepsI
 struct BadEntryCase {
     const char* name;
     const char* saved;
-    int loaded;      // orders kept
-    int delivered;   // boxes made at start
+    int loaded;     // orders kept
+    int delivered;  // boxes made at start
     const char* log;
 };
 
