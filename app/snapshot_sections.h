@@ -12,5 +12,7 @@ void AddPlayerSection(engine::World& world, engine::Json& out);
 void AddDaySections(engine::World& world, engine::Json& out);
 // "doorLine", "paymentLine", "customers", "tables".
 void AddCustomerSections(engine::World& world, engine::Json& out);
+// "computer", "orders", "delivery", "boxes" (snapshot_supplies.cpp).
+void AddSupplySections(engine::World& world, engine::Json& out);
 
 }  // namespace app

@@ -145,5 +145,6 @@ void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
 void BuildTables(RestaurantBuild& build);
 void BuildCustomers(RestaurantBuild& build);
+void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
 
 }  // namespace game::scene

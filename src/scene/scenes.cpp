@@ -39,6 +39,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"pools", scene::BuildPools},
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
     };

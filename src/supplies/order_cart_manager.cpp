@@ -89,7 +89,41 @@ void OrderCartManager::CreateLine(const OrderItemData& data, uint8_t count, bool
         }
     }
     orders.push_back(std::move(line));
+    NumberLines();
     FindTotalPrice();
+}
+
+namespace {
+// "CartLine3.minusButton" -> "CartLine<place>.minusButton", down the line's widgets.
+void NameLine(engine::Transform& t, const std::string& line) {
+    for (engine::Transform* child : t.Children()) {
+        engine::GameObject& object = child->GetGameObject();
+        const size_t dot = object.Name().find('.');
+        if (object.Name().starts_with(OrderCartManager::kLineName) && dot != std::string::npos)
+            object.SetName(line + object.Name().substr(dot));
+        NameLine(*child, line);
+    }
+}
+}  // namespace
+
+void OrderCartManager::NumberLines() {
+    for (size_t i = 0; i < orders.size(); ++i) {
+        engine::GameObject* ui = orders[i].ui.Get();
+        if (!ui) continue;
+        const std::string name = kLineName + std::to_string(i);
+        if (ui->Name() == name) continue;
+        ui->SetName(name);
+        NameLine(ui->GetTransform(), name);
+    }
+}
+
+void OrderCartManager::DestroyLineWidget(Orders& line) {
+    if (engine::GameObject* ui = line.ui.Get()) {
+        // Gone at the frame's end; until then its name must not answer for a line that stays.
+        ui->SetName("RemovedCartLine");
+        NameLine(ui->GetTransform(), "RemovedCartLine");
+        engine::Destroy(ui);
+    }
 }
 
 // ---------------------------------------------------------------- [SECTION] Changing lines
@@ -153,15 +187,14 @@ void OrderCartManager::RemoveOrder(const OrderInChartUI& widget) {
 
 void OrderCartManager::RemoveLine(size_t index) {
     if (index >= orders.size()) return;
-    if (orders[index].ui) engine::Destroy(orders[index].ui.Get());
+    DestroyLineWidget(orders[index]);
     orders.erase(orders.begin() + static_cast<std::ptrdiff_t>(index));
+    NumberLines();
     FindTotalPrice();
 }
 
 void OrderCartManager::ClearOrders() {
-    for (Orders& line : orders) {
-        if (line.ui) engine::Destroy(line.ui.Get());
-    }
+    for (Orders& line : orders) DestroyLineWidget(line);
     orders.clear();
     FindTotalPrice();
     Vibrations::Light(false);

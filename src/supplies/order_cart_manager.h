@@ -26,6 +26,8 @@ class OrderCartManager : public engine::Component {
     static constexpr int kMaxCount = 255;          // packs in one line
     static constexpr float kNoticeSeconds = 3.0f;  // the limit notice, scaled time
     static constexpr const char* kLimitNotice = "You can not buy this item more than ";
+    // Lines are named by place for scripted play: "CartLine0", its widgets "CartLine0.minusButton".
+    static constexpr const char* kLineName = "CartLine";
 
     struct Orders {
         std::string name;    // the item's itemName
@@ -80,6 +82,8 @@ class OrderCartManager : public engine::Component {
     void CreateLine(const OrderItemData& data, uint8_t count, bool tutorial);
     bool HasLineOfAsset(const char* assetName) const;
     void RemoveLine(size_t index);
+    void NumberLines();
+    void DestroyLineWidget(Orders& line);
     engine::Subscription buyClicked;
     engine::Subscription clearClicked;
     engine::Subscription moneyChanged;

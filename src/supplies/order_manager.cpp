@@ -64,9 +64,16 @@ void OrderManager::PlaceOrder(const std::string& itemName, int quantity, const O
     SaveTime(due);
     SaveOrders();
     nearestOrder = GetClosestDeliveryOrder();
-    if (nearestOrder >= 0) {
-        if (OrderDeliveryCanvas* canvas = Canvas()) canvas->OpenUI();
-    }
+    ShowCard();
+}
+
+void OrderManager::ShowCard() {
+    OrderDeliveryCanvas* canvas = Canvas();
+    const Order* nearest = NearestOrder();
+    if (!canvas || !nearest) return;
+    canvas->OpenUI();
+    // The countdown shows at once, not only from the next check.
+    canvas->ChangeTimer(GetTimeUntilDelivery(*nearest));
 }
 
 void OrderManager::SpeedUpNearestOrderAndSave() {
@@ -93,9 +100,7 @@ void OrderManager::OnStart() {
     LoadOrders();
     checkRoutine = StartRoutine(CheckForDeliveredOrders());
     nearestOrder = GetClosestDeliveryOrder();
-    if (nearestOrder >= 0) {
-        if (OrderDeliveryCanvas* canvas = Canvas()) canvas->OpenUI();
-    }
+    ShowCard();
 }
 
 engine::Routine OrderManager::CheckForDeliveredOrders() {
@@ -148,8 +153,8 @@ void OrderManager::DeliverOrder(Order& order) {
     if (nearestOrder < 0) {
         if (canvas) canvas->CloseUI();
         DeleteTime();
-    } else if (canvas) {
-        canvas->OpenUI();
+    } else {
+        ShowCard();
     }
 }
 

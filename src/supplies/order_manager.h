@@ -95,6 +95,8 @@ class OrderManager : public engine::Component {
     std::string SavedText() const;
 
   private:
+    // Opens the delivery card on the nearest order, when there is one.
+    void ShowCard();
     engine::Routine CheckForDeliveredOrders();
     engine::RoutineHandle checkRoutine;
 };

@@ -55,7 +55,8 @@ void ReadShopList(Catalogue& file, std::string_view section, const MenuCatalogue
         SupplyCatalogue::ShopEntry shop;
         const std::string asset = entry.Name("asset");
         shop.entry = out.Find(asset);
-        if (entry.Ok() && !shop.entry) entry.Fail("unknown box " + Quoted(asset) + " (see orderItems)", "asset");
+        if (entry.Ok() && !shop.entry)
+            entry.Fail("unknown box " + Quoted(asset) + " (see orderItems)", "asset");
         if (ingredients) {
             const std::string kindName = entry.String("ingredient");
             FoodIngredients::IngredientsList kind{};
@@ -92,9 +93,11 @@ std::unique_ptr<SupplyCatalogue> SupplyCatalogue::Load(const std::string& dir, c
     if (file.Open(dir, MenuCatalogue::kSuppliesFile, MenuCatalogue::kFormat, sections)) {
         CheckItemNames(file, menu);
         if (file.Ok()) ReadTemplates(file, menu, *catalogue);
-        if (file.Ok()) ReadShopList(file, "ingredientsShop", menu, true, *catalogue, catalogue->ingredientsShop);
         if (file.Ok())
-            ReadShopList(file, "restaurantFurniture", menu, false, *catalogue, catalogue->restaurantFurniture);
+            ReadShopList(file, "ingredientsShop", menu, true, *catalogue, catalogue->ingredientsShop);
+        if (file.Ok())
+            ReadShopList(file, "restaurantFurniture", menu, false, *catalogue,
+                         catalogue->restaurantFurniture);
         if (file.Ok())
             ReadShopList(file, "kitchenFurniture", menu, false, *catalogue, catalogue->kitchenFurniture);
         if (file.Ok()) ReadLimitations(file, *catalogue);
