@@ -34,8 +34,10 @@ std::string MenuName(const game::OrderComputerUI& ui) {
     const engine::GameObject* menu = ui.lastMenu.Get();
     if (!menu) return {};
     const std::pair<const engine::Ref<engine::GameObject>*, const char*> menus[] = {
-        {&ui.ingredientsMenu, "ingredientsMenu"}, {&ui.furnitureMenu, "furnitureMenu"},
-        {&ui.packsMenu, "packsMenu"},             {&ui.recipeMenu, "recipeMenu"},
+        {&ui.ingredientsMenu, "ingredientsMenu"},
+        {&ui.furnitureMenu, "furnitureMenu"},
+        {&ui.packsMenu, "packsMenu"},
+        {&ui.recipeMenu, "recipeMenu"},
         {&ui.workerMenu, "workerMenu"}};
     for (const auto& [field, name] : menus) {
         if (field->Get() == menu) return name;
@@ -92,7 +94,8 @@ void AddComputer(const game::OrderComponents& orders, engine::World& world, Json
     }
     c["cart"] = std::move(cart);
     c["total"] = cartManager ? cartManager->totalPrice : 0.0f;
-    c["totalText"] = cartManager && cartManager->totalPriceText ? cartManager->totalPriceText->text : std::string();
+    c["totalText"] =
+        cartManager && cartManager->totalPriceText ? cartManager->totalPriceText->text : std::string();
     c["buyButton"] = cartManager && Interactable(cartManager->buyButton);
     Json entries = Json::Object();
     AddEntries(manager->ingredientOrderItems.Get(), entries);
@@ -153,8 +156,7 @@ void AddBoxes(engine::World& world, const game::OrderComponents& holder, Json& o
 }  // namespace
 
 void AddSupplySections(engine::World& world, Json& out) {
-    const game::OrderComponents* holder =
-        game::FromScene(&game::SceneRegistry::orderComponents);
+    const game::OrderComponents* holder = game::FromScene(&game::SceneRegistry::orderComponents);
     if (!holder) return;
     AddComputer(*holder, world, out);
     AddOrders(*holder, out);

@@ -82,7 +82,7 @@ class FoodIngredientOrderItemUI : public engine::Component {
     bool IsThisIngredientBuyable() const;
 };
 
-// The star level the shop's gates read (1 until the game has star levels).
+// The star level the shop's gates read: the star manager's, 1 while there is none.
 int SupplyStarLevel();
 
 }  // namespace game

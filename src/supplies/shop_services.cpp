@@ -1,6 +1,7 @@
 #include "supplies/shop_services.h"
 
 #include "economy/simulation_money_manager.h"
+#include "economy/star_manager.h"
 #include "frame/notification_manager.h"
 #include "frame/registries.h"
 #include "services/sound_manager.h"
@@ -33,9 +34,9 @@ void ShopClickSound() {
     if (sound && sound->sounds) sound->PlayEffect(sound->sounds->uiClick);
 }
 
-// The star levels are not in the game yet: until the star manager arrives every gate reads level 1.
 int SupplyStarLevel() {
-    return 1;
+    const StarManager* stars = FromGame(&GameRegistry::starManager);
+    return stars ? stars->Level() : StarManager::kStartingLevel;
 }
 
 }  // namespace game
