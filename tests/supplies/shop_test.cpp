@@ -4,9 +4,9 @@
 
 #include "economy/day_statistics.h"
 #include "menu/menu_catalogue.h"
+#include "scene/catalogues.h"
 #include "scene/restaurant_fixture.h"
 #include "supplies/order_cart_manager.h"
-#include "scene/catalogues.h"
 #include "supplies/order_computer.h"
 #include "supplies/order_delivery_canvas.h"
 #include "supplies/order_in_chart_ui.h"
