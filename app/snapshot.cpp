@@ -83,6 +83,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddKitchenSection(world, out);
     AddPassSection(world, out);
     AddCounterSection(world, out);
+    AddSupplySections(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

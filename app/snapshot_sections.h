@@ -21,5 +21,7 @@ void AddTraySections(engine::World& world, engine::Json& out);
 void AddPassSection(engine::World& world, engine::Json& out);
 // "counter": usage, currentCustomer, offered, screen and the payment's sums.
 void AddCounterSection(engine::World& world, engine::Json& out);
+// "computer", "orders", "delivery", "boxes" (snapshot_supplies.cpp).
+void AddSupplySections(engine::World& world, engine::Json& out);
 
 }  // namespace app

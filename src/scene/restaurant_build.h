@@ -161,5 +161,6 @@ FinalFood* BuildPlateModel(const Builder& b, PlateModel model, engine::Transform
                            const FoodList* list);
 void BuildPass(RestaurantBuild& build);
 void BuildCounter(RestaurantBuild& build);
+void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
 
 }  // namespace game::scene

@@ -40,6 +40,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
         {"tray and tickets", scene::BuildTrayAndTickets},
+        {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
         {"cooking", scene::BuildCooking},
