@@ -79,6 +79,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddMoneyAndBanner(out);
     AddDaySections(world, out);
     AddCustomerSections(world, out);
+    AddStarSections(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

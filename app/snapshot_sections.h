@@ -13,4 +13,7 @@ void AddDaySections(engine::World& world, engine::Json& out);
 // "doorLine", "paymentLine", "customers", "tables".
 void AddCustomerSections(engine::World& world, engine::Json& out);
 
+// "star", "energy", "energyLabel", "energyCapacity".
+void AddStarSections(engine::World& world, engine::Json& out);
+
 }  // namespace app

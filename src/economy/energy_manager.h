@@ -8,6 +8,7 @@
 // label and `energyChanged` follow the icons as they land.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ class EnergyManager : public engine::Component {
 
     std::string saveKey = "Energy";
     std::string saveKeyUpgrade = "EnergyUpgrade";
-    engine::Ref<engine::Label> energyText;  // the amount, a plain integer
-    engine::Ref<engine::Image> energyImage; // the top bar's icon; flying icons go to it
-    uint8_t startingEnergy = 0;             // amount on the very first launch (scene value)
+    engine::Ref<engine::Label> energyText;   // the amount, a plain integer
+    engine::Ref<engine::Image> energyImage;  // the top bar's icon; flying icons go to it
+    uint8_t startingEnergy = 0;              // amount on the very first launch (scene value)
     bool capacityOn = false;
     int16_t capacity = 0;
     uint8_t capacityValuePerUpgrade = 0;
@@ -44,6 +45,7 @@ class EnergyManager : public engine::Component {
     static inline EnergyChanged energyChanged;
 
     void OnCreate() override;
+    void OnUpdate() override;
 
     void Initialize();
     void ChangeEnergy(int diff);
@@ -56,10 +58,23 @@ class EnergyManager : public engine::Component {
     int IconsInFlight() const { return iconsInFlight; }
 
   private:
+    struct Icon {
+        engine::Ref<engine::GameObject> object;
+        engine::Vector2 from, to;  // anchored positions
+        float leavesAt = 0.0f;     // seconds after the gain
+        bool flying = false;
+    };
+    // Adds `diff` under the cap; true when anything was applied.
     void Apply(int diff);
-    void ShowAndStore();
+    void ShowAmount();
+    void Store();
+    void IconArrived(Icon& icon);
 
-    int iconsInFlight = 0;
+    std::array<Icon, kMaxIcons> icons{};
+    int iconCount = 0;       // icons of the current gains (landed ones included until all land)
+    int iconsInFlight = 0;   // launched or waiting, not landed
+    float iconClock = 0.0f;  // seconds since the current gains started
+    std::array<char, 16> labelBuffer{};
 };
 
 // EnergyUser: ties a button to an energy cost. The button is interactable while the cost is 0 or

@@ -15,8 +15,10 @@
 // subscribes to the emitter's landings.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/star_level.h"
@@ -44,10 +46,10 @@ class StarManager : public engine::Component {
     std::string levelKey = "StarLevel";
     int32_t level = kStartingLevel;
     int32_t exp = 0;
-    engine::Ref<engine::Label> levelUI;          // the level number
-    engine::Ref<engine::Label> expUI;            // "12 / 30"
-    engine::Ref<engine::Image> expFillingImage;  // the experience bar, fill 0..1
-    engine::Ref<engine::RectTransform> expBarVFX;  // glow riding the bar's filled edge
+    engine::Ref<engine::Label> levelUI;                 // the level number
+    engine::Ref<engine::Label> expUI;                   // "12 / 30"
+    engine::Ref<engine::Image> expFillingImage;         // the experience bar, fill 0..1
+    engine::Ref<engine::RectTransform> expBarVFX;       // glow riding the bar's filled edge
     engine::Ref<engine::UIParticleBurst> starParticle;  // the flying stars
     engine::Ref<StarLevelPanel> panel;
     static inline StarGained starGained;
@@ -55,6 +57,7 @@ class StarManager : public engine::Component {
 
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
@@ -87,8 +90,18 @@ class StarManager : public engine::Component {
     void LastStarLanded();
     void SaveWithFlight();
     void CatchUpLevels();
+    void ApplyFill(float fill);
+    // The labels' texts, written into fixed buffers so a landing star allocates nothing.
+    std::string_view LevelText();
+    std::string_view ExpText();
 
-    int inFlight = 0;
+    int inFlight = 0;  // stars in the emitter's air
+    int overflow = 0;  // stars the emitter could not take, landed on the next frame
+    float fillFrom = 0.0f;
+    float fillTo = 0.0f;
+    float fillElapsed = kFillSeconds;  // seconds into the bar's tween; done at kFillSeconds
+    std::array<char, 16> levelBuffer{};
+    std::array<char, 32> expBuffer{};
     engine::Subscription landed;
     engine::Subscription lastLanded;
 };
