@@ -26,11 +26,11 @@ constexpr uint8_t kStartingEnergy = 10;
 constexpr bool kCapacityOn = true;
 constexpr int16_t kCapacity = 50;
 constexpr uint8_t kCapacityPerUpgrade = 10;
-constexpr int kEnergyIcons = 8;         // icons made at start; the pool grows by as many
+constexpr int kEnergyIcons = 8;  // icons made at start; the pool grows by as many
 constexpr float kEnergyIconSize = 64.0f;
 constexpr float kStarSize = 48.0f;
-constexpr float kStarFlight = 0.9f;     // seconds of the first star's flight
-constexpr float kStarStagger = 0.08f;   // seconds between landings
+constexpr float kStarFlight = 0.9f;    // seconds of the first star's flight
+constexpr float kStarStagger = 0.08f;  // seconds between landings
 constexpr Vector2 kRewardCard{820.0f, 700.0f};
 constexpr Vector2 kRewardButton{340.0f, 120.0f};
 
@@ -81,17 +81,19 @@ StarLevelPanel* BuildRewardPanel(engine::Transform* kept) {
     ui::AddIcon(*coin, "coin", p::kInk, p::kStarGold);
     engine::RectTransform* money =
         ui::Node("StarLevelPanel.moneyText", card, ui::kCenter, {-100.0f, -40.0f}, {200.0f, 80.0f});
-    panel->moneyText = ui::AddLabel(*money, "0", ui::kTitleText, p::kCardText, engine::Label::Align::Left, true);
+    panel->moneyText =
+        ui::AddLabel(*money, "0", ui::kTitleText, p::kCardText, engine::Label::Align::Left, true);
     engine::RectTransform* token = ui::Node("TokenIcon", card, ui::kCenter, {110.0f, -40.0f}, {90.0f, 90.0f});
     ui::AddIcon(*token, "star", p::kHudText, p::kExpBlue);
     engine::RectTransform* tokens =
         ui::Node("StarLevelPanel.tokenText", card, ui::kCenter, {250.0f, -40.0f}, {140.0f, 80.0f});
-    panel->tokenText = ui::AddLabel(*tokens, "0", ui::kTitleText, p::kCardText, engine::Label::Align::Left, true);
+    panel->tokenText =
+        ui::AddLabel(*tokens, "0", ui::kTitleText, p::kCardText, engine::Label::Align::Left, true);
 
-    panel->noButton = ui::MakeButton("StarLevelPanel.noButton", card, ui::kBottom, {-190.0f, 90.0f}, kRewardButton,
-                                     p::kButtonGreen, "CLAIM");
-    panel->adButton = ui::MakeButton("StarLevelPanel.adButton", card, ui::kBottom, {190.0f, 90.0f}, kRewardButton,
-                                     p::kExpBlue, "x2 AD");
+    panel->noButton = ui::MakeButton("StarLevelPanel.noButton", card, ui::kBottom, {-190.0f, 90.0f},
+                                     kRewardButton, p::kButtonGreen, "CLAIM");
+    panel->adButton = ui::MakeButton("StarLevelPanel.adButton", card, ui::kBottom, {190.0f, 90.0f},
+                                     kRewardButton, p::kExpBlue, "x2 AD");
     engine::RectTransform* loading =
         ui::Node("StarLevelPanel.loadingCircle", card, ui::kBottom, {190.0f, 230.0f}, {70.0f, 70.0f});
     ui::AddImage(*loading, p::kExpBlue, engine::Image::Shape::Ring);
@@ -104,7 +106,8 @@ StarLevelPanel* BuildRewardPanel(engine::Transform* kept) {
 
 }  // namespace
 
-void BuildStarAndEnergy(SimulationGameComponents& registry, engine::Transform* kept, const StarEnergyWidgets& w) {
+void BuildStarAndEnergy(SimulationGameComponents& registry, engine::Transform* kept,
+                        const StarEnergyWidgets& w) {
     // Stars: the emitter sits on the top bar's canvas, moved to where the points were earned.
     engine::RectTransform* emitterRect =
         ui::Node("StarManager.starParticle", w.topBar, ui::kBottomLeft, {}, {kStarSize, kStarSize});

@@ -25,6 +25,7 @@ struct StarEnergyWidgets {
     engine::Image* energyImage = nullptr;
 };
 
-void BuildStarAndEnergy(SimulationGameComponents& registry, engine::Transform* kept, const StarEnergyWidgets& w);
+void BuildStarAndEnergy(SimulationGameComponents& registry, engine::Transform* kept,
+                        const StarEnergyWidgets& w);
 
 }  // namespace game::scene
