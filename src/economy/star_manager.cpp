@@ -164,6 +164,8 @@ void StarManager::IncreaseExp(int plusExp, engine::Vector3 position) {
         rect->anchoredPosition = AnchoredFor(*rect, seen);
     }
     emitter->GetGameObject().SetActive(true);
+    // The burst starts from the emitter's laid-out centre: lay it out where it now stands.
+    engine::RectTransform::ForceLayout();
     const int before = emitter->AliveCount();
     emitter->Burst(plusExp);
     // The emitter carries at most kMaxStarsPerFlight at a time; the stars it could not take land

@@ -150,12 +150,12 @@ TopBar BuildTopBar(engine::Transform* kept) {
     engine::Label* moneyText =
         PillLabel("SimulationMoneyManager.moneyText", money, kBadge + 16.0f, 140.0f, "$0", 46.0f);
 
-    engine::RectTransform* energy = Pill("EnergyGroup", bar, ui::kTopLeft, 598.0f, 160.0f);
+    engine::RectTransform* energy = Pill("EnergyGroup", bar, ui::kTopLeft, 598.0f, 180.0f);
     engine::RectTransform* bolt =
         ui::Node("EnergyManager.energyImage", energy, ui::kLeft, {kInset, 0.0f}, {kBadge, kBadge});
     engine::Image* energyImage = ui::AddIcon(*bolt, "energy", p::kInk, p::kEnergy);
     engine::Label* energyText =
-        PillLabel("EnergyManager.energyText", energy, kBadge + 14.0f, 56.0f, "0", 46.0f);
+        PillLabel("EnergyManager.energyText", energy, kBadge + 14.0f, 72.0f, "0", 46.0f);
 
     // Day and clock at the top centre; the day cycle writes both.
     engine::RectTransform* day = Pill("DayGroup", bar, ui::kTop, 0.0f, 300.0f);

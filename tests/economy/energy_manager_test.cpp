@@ -102,7 +102,8 @@ TEST(EnergyManager, TheCapHoldsForGainsOnlyWhenItIsOn) {
         int upgrades;
         int want;
     };
-    const Case cases[] = {{"capped at 10", true, 0, 10}, {"uncapped", false, 0, 13}, {"one upgrade", true, 1, 13}};
+    const Case cases[] = {
+        {"capped at 10", true, 0, 10}, {"uncapped", false, 0, 13}, {"one upgrade", true, 1, 13}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EnergyFixture f;

@@ -55,7 +55,8 @@ TEST_F(StarEnergyScene, TheDailyRewardFliesToTheTopBarAndARelaunchMidFlightKeeps
     EXPECT_EQ(Energy()->IconsInFlight(), reward->energy);
     EXPECT_EQ(Energy()->energyText->text, "8");
     Run(EnergyManager::kIconFirstWait + EnergyManager::kIconFlight + 0.05f);
-    EXPECT_EQ(Energy()->energyText->text, std::to_string(8 + reward->energy)) << "final from the first landing";
+    EXPECT_EQ(Energy()->energyText->text, std::to_string(8 + reward->energy))
+        << "final from the first landing";
 
     Relaunch();
     EXPECT_EQ(Energy()->energy, 8 + reward->energy);
