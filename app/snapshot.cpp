@@ -80,6 +80,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddDaySections(world, out);
     AddCustomerSections(world, out);
     AddStarSections(world, out);
+    AddStaffSections(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

@@ -16,4 +16,7 @@ void AddCustomerSections(engine::World& world, engine::Json& out);
 // "star", "energy", "energyLabel", "energyCapacity".
 void AddStarSections(engine::World& world, engine::Json& out);
 
+// "staff", "workers".
+void AddStaffSections(engine::World& world, engine::Json& out);
+
 }  // namespace app

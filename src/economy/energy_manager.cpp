@@ -206,11 +206,14 @@ void EnergyUser::EnergyCountChanged() {
 }
 
 void EnergyUser::EnergyUsed() {
-    if (energyToUse == 0) return;
-    EnergyManager* manager = FromGame(&GameRegistry::energyManager);
-    // The button is off while the cost is out of reach; a press that slips through spends nothing.
-    if (!manager || manager->energy < energyToUse) return;
-    manager->ChangeEnergy(-energyToUse);
+    if (energyToUse != 0) {
+        EnergyManager* manager = FromGame(&GameRegistry::energyManager);
+        // The button is off while the cost is out of reach; a press that slips through spends
+        // nothing and buys nothing.
+        if (!manager || manager->energy < energyToUse) return;
+        manager->ChangeEnergy(-energyToUse);
+    }
+    energyUsed.Raise();
 }
 
 void EnergyAdder::AddEnergy() {

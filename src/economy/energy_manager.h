@@ -84,6 +84,9 @@ class EnergyUser : public engine::Component {
     int32_t energyToUse = 0;  // cost; 0 = free
     engine::Ref<engine::Button> energyUseButton;
     engine::Ref<engine::Label> energyUseCount;  // shows the cost
+    // Raised after a press that paid the cost (or cost nothing): what the press buys listens here,
+    // so a press that could not pay buys nothing, whatever order the button's listeners run in.
+    engine::Event<> energyUsed;
 
     void OnCreate() override;
     void OnStart() override;

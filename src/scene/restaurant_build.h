@@ -145,5 +145,6 @@ void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
 void BuildTables(RestaurantBuild& build);
 void BuildCustomers(RestaurantBuild& build);
+void BuildStaff(RestaurantBuild& build);
 
 }  // namespace game::scene

@@ -41,6 +41,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"managers", scene::BuildManagers},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
+        {"staff", scene::BuildStaff},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
