@@ -11,12 +11,14 @@
 namespace game {
 
 void BuyWorkerUI::OnCreate() {
-    if (engine::Button* b = closeButton.Get()) closeClicked = b->onClick.Subscribe([this] {
-        CloseUI();
-        ResetWorker();
-    });
+    if (engine::Button* b = closeButton.Get())
+        closeClicked = b->onClick.Subscribe([this] {
+            CloseUI();
+            ResetWorker();
+        });
     // The hire follows the EnergyUser's payment on the energy button, never a press it refused.
-    if (EnergyUser* user = energyUser.Get()) energyClicked = user->energyUsed.Subscribe([this] { OnClickEnergButton(); });
+    if (EnergyUser* user = energyUser.Get())
+        energyClicked = user->energyUsed.Subscribe([this] { OnClickEnergButton(); });
     if (engine::Button* b = rwButton.Get()) rwClicked = b->onClick.Subscribe([this] { OnClickRWButton(); });
 }
 
@@ -28,8 +30,9 @@ void BuyWorkerUI::OpenUI(Worker& forWorker) {
     }
     if (engine::Label* label = title.Get()) label->text = forWorker.workerDescription;
     if (engine::Label* label = workingTime.Get()) {
-        label->text = forWorker.workForever ? std::string("Forever")
-                                            : engine::FormatGeneral(forWorker.totalWorkingTimeInSeconds) + "s";
+        label->text = forWorker.workForever
+                          ? std::string("Forever")
+                          : engine::FormatGeneral(forWorker.totalWorkingTimeInSeconds) + "s";
     }
     if (WorkerComponents* staff = FromScene(&SceneRegistry::workerComponents)) {
         if (engine::GameObject* point = forWorker.cameraPoint.Get()) staff->OpenBuyingSetup(*point);

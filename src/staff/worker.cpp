@@ -47,7 +47,10 @@ void Worker::OnStart() {
 }
 
 void Worker::SaveTime() {
-    engine::Prefs::SetFloat(WorkerTimeSaveKey, currentTimeInSecondsWorking);
+    // A shift just paid for must read as under way if the game is killed before the next write.
+    const bool onShift = workerState == WorkerStates::Working;
+    engine::Prefs::SetFloat(WorkerTimeSaveKey, onShift ? std::max(currentTimeInSecondsWorking, kShiftUnderWay)
+                                                       : currentTimeInSecondsWorking);
     engine::Prefs::Flush();
 }
 
@@ -69,8 +72,6 @@ void Worker::StartWorking() {
     currentTimeInSecondsWaiting = 0.0f;
     SetState(WorkerStates::Working);
     if (WorkerAnimation* a = animation.Get()) a->NoCarrying();
-    // A shift just paid for must read as under way if the game is killed before the next write.
-    currentTimeInSecondsWorking = std::max(currentTimeInSecondsWorking, kShiftUnderWay);
     SaveTime();
     AddInformationScript();
     SetAgentEnabled(true);
@@ -78,8 +79,8 @@ void Worker::StartWorking() {
 
 void Worker::StopWorking() {
     currentTimeInSecondsWorking = 0.0f;
-    SaveTime();
     SetState(WorkerStates::ReturningToStart);
+    SaveTime();
     if (WorkerAnimation* a = animation.Get()) a->Idle();
 }
 

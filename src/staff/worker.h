@@ -35,7 +35,8 @@ class WorkerInteractableCollider;
 class Worker : public AIMovement {
   public:
     enum class WorkerStates : int { Waiting = 0, ReturningToStart = 1, Working = 2 };
-    static constexpr StateNames<WorkerStates, 3> kWorkerStateNames = {"Waiting", "ReturningToStart", "Working"};
+    static constexpr StateNames<WorkerStates, 3> kWorkerStateNames = {"Waiting", "ReturningToStart",
+                                                                      "Working"};
 
     static constexpr float kArrivalRadius = 1.0f;  // metres: at a place
     static constexpr float kTurnSpeed = 25.0f;     // slerp step per second of frame time

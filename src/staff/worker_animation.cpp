@@ -11,7 +11,8 @@ using WC = WorkerComponents;
 void WorkerAnimation::OnCreate() {
     if (!workerComponents) workerComponents = FromScene(&SceneRegistry::workerComponents);
     const float variants = workerComponents ? workerComponents->idleAnimationCount : 1.0f;
-    if (engine::Animator* a = animator.Get()) a->SetFloat(WC::IdleBlendHash, engine::Random::Range(0.0f, variants));
+    if (engine::Animator* a = animator.Get())
+        a->SetFloat(WC::IdleBlendHash, engine::Random::Range(0.0f, variants));
 }
 
 void WorkerAnimation::Walk() {

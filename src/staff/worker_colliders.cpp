@@ -104,7 +104,8 @@ void BuyWorkerCollider::OpenFrame() {
     Worker* w = worker.Get();
     WorkerComponents* staff = Staff();
     if (!w || !staff) return;
-    if (engine::GameObject* point = w->textPoint.Get()) staff->OpenTextAboveWorker(*point, w->workerDescription);
+    if (engine::GameObject* point = w->textPoint.Get())
+        staff->OpenTextAboveWorker(*point, w->workerDescription);
 }
 
 void BuyWorkerCollider::CloseFrame() {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/random.h"
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "frame/registries.h"
@@ -38,13 +37,13 @@ void WorkerInformationUI::OpenUI(Worker& worker, engine::Vector3 position) {
     // Beside the worker's head, kept wholly on screen (canvas units throughout).
     engine::Vector2 point{0.0f, 0.0f};
     if (const engine::Camera* camera = engine::Camera::Main()) {
-        const engine::Vector3 pixels = camera->WorldToScreenPoint(position + engine::Vector3{0.0f, kAboveWorker, 0.0f});
+        const engine::Vector3 pixels =
+            camera->WorldToScreenPoint(position + engine::Vector3{0.0f, kAboveWorker, 0.0f});
         point = engine::Canvas::PixelsToReference({pixels.x + kSideOffset, pixels.y});
     }
     if (engine::RectTransform* frame = background.Get()) {
         const engine::Vector2 half = frame->sizeDelta * 0.5f;
-        const engine::Vector2 screen = engine::Canvas::PixelsToReference(
-            {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
+        const engine::Vector2 screen = engine::Canvas::ScreenCanvasSize();
         if (point.x + half.x > screen.x) point.x = screen.x - half.x;
         if (point.x - half.x < 0.0f) point.x = half.x;
         if (point.y + half.y > screen.y) point.y = screen.y - half.y;

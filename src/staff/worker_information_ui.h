@@ -29,11 +29,18 @@ class WorkerInformationUI : public engine::Component {
     engine::Ref<engine::Label> description;
     engine::Ref<engine::Label> remainingTime;
     engine::Ref<Worker> currentWorker;
-    static constexpr std::array<std::string_view, 12> workerStatuses = {
-        "No clocking out, no escape!", "Once a worker, always a worker!", "Work is love, work is life!",
-        "No days off, no way out!",    "Endless Shift",                   "Infinite Work Mode",
-        "Work Until the End of Time",  "Eternal Hustle",                  "Clock Out? Never Heard of It.",
-        "Lifetime Employment",         "Permanent Duty",                  "Forever on the Job"};
+    static constexpr std::array<std::string_view, 12> workerStatuses = {"No clocking out, no escape!",
+                                                                        "Once a worker, always a worker!",
+                                                                        "Work is love, work is life!",
+                                                                        "No days off, no way out!",
+                                                                        "Endless Shift",
+                                                                        "Infinite Work Mode",
+                                                                        "Work Until the End of Time",
+                                                                        "Eternal Hustle",
+                                                                        "Clock Out? Never Heard of It.",
+                                                                        "Lifetime Employment",
+                                                                        "Permanent Duty",
+                                                                        "Forever on the Job"};
     engine::TweenHandle scaleTween;
     std::string sb;
 

@@ -1,6 +1,6 @@
-// Screenshots of the star level and energy widgets in the real game: the top bar with stars in
-// flight, and the level reward panel. Written to screens/ in the build directory; each picture is
-// checked only for what must be seen.
+// Screenshots of the star level, energy and staff screens in the real game: the top bar with stars
+// in flight, the level reward panel, and the hire and information panels of a worker. Written to screens/ in
+// the build directory; each picture is checked only for what must be seen.
 #include <filesystem>
 #include <vector>
 
@@ -10,6 +10,8 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "frame/registries.h"
+#include "staff/staff_jobs.h"
+#include "staff/worker_information_ui.h"
 #include "windowed_game.h"
 
 namespace app_test {
@@ -65,6 +67,48 @@ TEST_F(StarScreenshots, TheRewardPanelShowsTheLevelReachedAndItsMoney) {
     EXPECT_GT(GoldPixels("star_reward_panel", 0.4f, 0.25f, 0.6f, 0.5f), 400) << "the big star of the level";
     game->Run("click StarLevelPanel.noButton");
     EXPECT_TRUE(game->Snapshot().Find("star")->Find("panel")->IsNull());
+}
+
+class StaffScreenshots : public StarScreenshots {
+  protected:
+    void SetUp() override {
+        // As StartInWindow, on day 3 at level 4: the staff show and their room is open.
+        std::string error;
+        window = engine::Window::Open({1280, 720, false, false, "Trattoria"}, &error);
+        if (!window) GTEST_SKIP() << "no offscreen window: " << error;
+        data = std::make_unique<FreshData>("staff_screens");
+        data->WritePrefs(
+            R"({"OpenCloseBoardActiveStatus":{"int":1},"Day":{"int":3},"StarLevel":{"int":4},"Energy":{"int":10}})");
+        app::Options o = HeadlessOptions(data->Dir());
+        o.headless = false;
+        game = std::make_unique<ScriptedGame>(o, window.get());
+        game->Run("advance 6");
+        ASSERT_EQ(game->Snapshot().Find("scene")->AsInt(), 1);
+    }
+};
+
+TEST_F(StaffScreenshots, TheHirePanelBesideTheWorkerAndTheInformationPanelOnShift) {
+    game->Run("goto Workers/Waiter");
+    game->Run("look Workers/Waiter/Volume");
+    game->Run("press interact");
+    game->Run("release interact");
+    game->Run("advance 2.2");
+    EXPECT_GT(GoldPixels("staff_hire_panel", 0.0f, 0.0f, 1.0f, 1.0f), 0);
+    const engine::Json hiring = game->Snapshot();
+    ASSERT_EQ(hiring.Find("panels")->Size(), 1u);
+    EXPECT_EQ(hiring.Find("panels")->At(0).AsString(), "BuyWorkerUI");
+
+    game->Run("click BuyWorkerUI.energyButton");
+    game->Run("advance 9");  // at its work point in the dining room
+    game->Run("goto Workers/Waiter");
+    game->Run("look Workers/Waiter/Volume");
+    game->Run("frames 2");
+    const engine::Json snapshot = game->Snapshot();
+    const engine::Json* information = snapshot.Find("staff")->Find("information");
+    ASSERT_FALSE(information->IsNull()) << "framing a worker on shift shows how long it has left";
+    EXPECT_EQ(information->Find("text")->AsString().rfind("4 Minutes ", 0), 0u);
+    game->Run("advance 0.6");  // the panel's scale-in
+    GoldPixels("staff_information_panel", 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 }  // namespace

@@ -123,8 +123,8 @@ TEST_F(StaffTest, TheTimeLeftReadsInMinutesAndSecondsAndNeverBelowZero) {
     EXPECT_EQ(waiter->GetRemainingWorkingTime(), 0.0f);
     waiter->workForever = true;
     const std::string status = WorkerInformationUI::RemainingTimeText(*waiter);
-    EXPECT_NE(std::find(WorkerInformationUI::workerStatuses.begin(), WorkerInformationUI::workerStatuses.end(),
-                        status),
+    EXPECT_NE(std::find(WorkerInformationUI::workerStatuses.begin(),
+                        WorkerInformationUI::workerStatuses.end(), status),
               WorkerInformationUI::workerStatuses.end());
 }
 
@@ -148,7 +148,8 @@ TEST_F(StaffTest, StaffHiredOnALaterDayAreBackAfterARelaunch) {
 }
 
 TEST_F(StaffTest, AStoredShiftTimeOutOfRangeReadsAsZeroWithAWarningNamingTheKey) {
-    for (float stored : {-5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (float stored :
+         {-5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(stored);
         Prefs::SetFloat("WorkerTimeSave_Waiter", stored);
         LogCapture log;
@@ -158,6 +159,38 @@ TEST_F(StaffTest, AStoredShiftTimeOutOfRangeReadsAsZeroWithAWarningNamingTheKey)
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"WorkerTimeSave_Waiter\""));
         Drop();
     }
+}
+
+}  // namespace
+}  // namespace staff_test
+
+namespace staff_test {
+namespace {
+
+TEST_F(StaffTest, TheInformationPanelOpensBesideTheWorkerAndStaysWhollyOnScreen) {
+    LaunchOnDay(3);
+    waiter->StartWorking();
+    WorkerInformationUI& info = *staff->informationUI;
+    const Vector2 screen = Canvas::ScreenCanvasSize();
+    // Points seen near each corner of the view, and one behind the player.
+    const Vector3 view = playerComponents->playerCamera->GetTransform().Position();
+    const Vector3 forward = playerComponents->playerCamera->GetTransform().Forward();
+    const Vector3 right = playerComponents->playerCamera->GetTransform().Right();
+    const Vector3 up = playerComponents->playerCamera->GetTransform().Up();
+    for (Vector3 offset : {right * 3.0f + up * 2.0f, right * -3.0f - up * 3.0f, forward * -4.0f}) {
+        info.CloseUI();
+        info.OpenUI(*waiter,
+                    view + forward * 2.0f + offset - Vector3{0.0f, WorkerInformationUI::kAboveWorker, 0.0f});
+        ASSERT_TRUE(info.IsOpen());
+        const RectTransform& card = *info.background;
+        const Vector2 half = card.sizeDelta * 0.5f;
+        EXPECT_GE(card.anchoredPosition.x - half.x, 0.0f);
+        EXPECT_LE(card.anchoredPosition.x + half.x, screen.x);
+        EXPECT_GE(card.anchoredPosition.y - half.y, 0.0f);
+        EXPECT_LE(card.anchoredPosition.y + half.y, screen.y);
+    }
+    EXPECT_EQ(info.description->text, "Waiter");
+    EXPECT_EQ(info.remainingTime->text, "5 Minutes 0 Seconds Left");
 }
 
 }  // namespace
