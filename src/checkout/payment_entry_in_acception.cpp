@@ -4,8 +4,6 @@ namespace game {
 
 void PaymentEntryInAcception::OnEnable() {}
 void PaymentEntryInAcception::OpenFrame() {}
-void PaymentEntryInAcception::Interact() {
-    InteractableObject::Interact();
-}
+void PaymentEntryInAcception::Interact() { InteractableObject::Interact(); }
 
 }  // namespace game

@@ -2,12 +2,8 @@
 
 namespace game {
 
-bool ServicePointEntry::ConditionForFrame() {
-    return false;
-}
-void ServicePointEntry::Interact() {
-    InteractableObject::Interact();
-}
+bool ServicePointEntry::ConditionForFrame() { return false; }
+void ServicePointEntry::Interact() { InteractableObject::Interact(); }
 void ServicePointEntry::PlayerEnteredTheComputer() {}
 
 }  // namespace game

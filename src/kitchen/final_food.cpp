@@ -3,7 +3,5 @@
 namespace game {
 void FinalFood::OnCreate() {}
 void FinalFood::Initialize() {}
-std::string FinalFood::FoodName() const {
-    return {};
-}
+std::string FinalFood::FoodName() const { return {}; }
 }  // namespace game

@@ -2,9 +2,7 @@
 
 namespace game {
 
-void FinalFoodPlateEntry::Interact() {
-    InteractableObject::Interact();
-}
+void FinalFoodPlateEntry::Interact() { InteractableObject::Interact(); }
 void FinalFoodPlateEntry::TakePlate(engine::GameObject* /*plate*/) {}
 void FinalFoodPlateEntry::MakeThisUnInteractable() {}
 void FinalFoodPlateEntry::MakeThisInteractable() {}

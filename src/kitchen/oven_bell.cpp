@@ -2,11 +2,7 @@
 
 namespace game {
 
-void OvenBell::OnCreate() {
-    InteractableObject::OnCreate();
-}
-void OvenBell::Interact() {
-    InteractableObject::Interact();
-}
+void OvenBell::OnCreate() { InteractableObject::OnCreate(); }
+void OvenBell::Interact() { InteractableObject::Interact(); }
 
 }  // namespace game

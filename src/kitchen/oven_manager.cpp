@@ -12,8 +12,6 @@ void OvenManager::CookedFoodInteractablesFalse() {}
 void OvenManager::OpenCorrectBubble(const std::string& /*name*/) {}
 void OvenManager::CloseAllBubbles() {}
 void OvenManager::OnClearButton() {}
-bool OvenManager::PlateHasModel() const {
-    return false;
-}
+bool OvenManager::PlateHasModel() const { return false; }
 
 }  // namespace game

@@ -3,8 +3,6 @@
 namespace game {
 
 void OvenPreparetionEntry::SetSideStations(OvenManager& /*manager*/) const {}
-KitchenSideEntry* OvenPreparetionEntry::OtherSide() const {
-    return nullptr;
-}
+KitchenSideEntry* OvenPreparetionEntry::OtherSide() const { return nullptr; }
 
 }  // namespace game

@@ -2,9 +2,7 @@
 
 namespace game {
 
-void OrderComputerEntry::Interact() {
-    InteractableObject::Interact();
-}
+void OrderComputerEntry::Interact() { InteractableObject::Interact(); }
 void OrderComputerEntry::Activate() {}
 void OrderComputerEntry::Deactivate() {}
 void OrderComputerManager::OnCreate() {}
@@ -17,8 +15,6 @@ void OrderComputerUI::SetObjectOpenable() {}
 void OrderComputerUI::OpenMenu(engine::GameObject*, bool) {}
 void OrderComputerUI::OpenScrollView(engine::GameObject*, engine::Button*) {}
 void OrderComputerUI::ChangeAlphaOfButtons(engine::Button*, engine::Button*) {}
-bool OrderComputerUI::IsOpen() const {
-    return false;
-}
+bool OrderComputerUI::IsOpen() const { return false; }
 
 }  // namespace game

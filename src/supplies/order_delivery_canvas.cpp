@@ -11,8 +11,6 @@ void OrderDeliveryCanvas::OnClickEnergyButton() {}
 void OrderDeliveryCanvas::RewardSuccess() {}
 void OrderDeliveryCanvas::RewardFailed() {}
 void OrderDeliveryCanvas::CheckAd() {}
-bool OrderDeliveryCanvas::IsOpen() const {
-    return false;
-}
+bool OrderDeliveryCanvas::IsOpen() const { return false; }
 
 }  // namespace game
