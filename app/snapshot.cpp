@@ -81,6 +81,9 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddCustomerSections(world, out);
     AddStarSections(world, out);
     AddStaffSections(world, out);
+    AddTraySections(world, out);
+    AddKitchenSection(world, out);
+    AddPassSection(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

@@ -7,7 +7,11 @@
 // for 1 s). A saved pan with food comes back Filled with a raw item, and cooks from the start.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
 
 #include "engine/core/world.h"
 #include "frame/state_machine.h"
@@ -29,7 +33,7 @@ class Pan : public engine::Component {
     enum class FoodStates : int32_t { Empty = 0, Filled = 1, Cooking = 2, WaitingForCookedFoodArea = 3 };
     static constexpr StateNames<PanStates, 2> kPanStateNames = {"Active", "Deactive"};
     static constexpr StateNames<FoodStates, 4> kFoodStateNames = {"Empty", "Filled", "Cooking",
-                                                                 "WaitingForCookedFoodArea"};
+                                                                  "WaitingForCookedFoodArea"};
 
     // The cooking clip: its length is the cooking time.
     struct AnimationClip {
@@ -48,7 +52,7 @@ class Pan : public engine::Component {
     AnimationClip cookAnimation;
     engine::Ref<engine::GameObject> foodCooking;  // where the food sits in the pan
     engine::Ref<Pool> cookedFoodPool;
-    engine::Ref<Pool> rawFoodPool;          // the pool of the raw item now in the pan (run time)
+    engine::Ref<Pool> rawFoodPool;            // the pool of the raw item now in the pan (run time)
     engine::Ref<engine::GameObject> rawFood;  // the raw item now in the pan (run time)
     PanStates panState = PanStates::Active;   // authored: a locked pan starts Deactive
     engine::Ref<engine::GameObject> bar;      // the progress bar, shown while cooking
@@ -80,7 +84,27 @@ class Pan : public engine::Component {
   private:
     engine::Routine Cook();
     // Sends the cooked item to its area if it has room; true when it did.
-    bool TrySendCookedFood(engine::GameObject& item);
+    bool TrySendCookedFood(engine::GameObject* item);
+};
+
+// PanRoster: the kitchen's pans by their registry names ("stewpot1" .. "pan3"). A dish bought in
+// the recipe shop names the pans it brings into use; the roster activates them (a pan on an unbought
+// stove extension stays out of use until the extension is bought). It sits on an object that is
+// always shown, since locked pans are hidden and could not listen themselves.
+class PanRoster : public engine::Component {
+  public:
+    struct Entry {
+        std::string name;
+        engine::Ref<Pan> pan;
+    };
+    std::vector<Entry> pans;
+
+    void OnCreate() override;
+    // Activates the pan of that name; unknown names are ignored.
+    void ActivatePan(std::string_view name);
+
+  private:
+    engine::Subscription brought;
 };
 
 }  // namespace game

@@ -39,8 +39,11 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"pools", scene::BuildPools},
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"tray and tickets", scene::BuildTrayAndTickets},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
+        {"cooking", scene::BuildCooking},
+        {"kitchen sides and pass", scene::BuildPass},
         {"staff", scene::BuildStaff},
     };
     for (const Named& step : kSteps) {

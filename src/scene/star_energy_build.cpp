@@ -11,7 +11,6 @@
 #include "frame/full_screen_panel.h"
 #include "frame/pool.h"
 #include "frame/registries.h"
-#include "kitchen/buying_new_pan_area.h"
 #include "scene/palette.h"
 #include "scene/ui_kit.h"
 
@@ -151,11 +150,6 @@ void BuildStarAndEnergy(SimulationGameComponents& registry, engine::Transform* k
     energy->capacityValuePerUpgrade = kCapacityPerUpgrade;
     energy->energyPool = pool;
     registry.energyManager = energy;
-
-    // The stove extension spends through the game-wide manager (it checks the price first).
-    BuyingNewPanArea::changeEnergy = [](int diff) {
-        if (EnergyManager* manager = FromGame(&GameRegistry::energyManager)) manager->ChangeEnergy(diff);
-    };
 }
 
 }  // namespace game::scene
