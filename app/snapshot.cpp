@@ -79,6 +79,8 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddMoneyAndBanner(out);
     AddDaySections(world, out);
     AddCustomerSections(world, out);
+    AddStarSections(world, out);
+    AddStaffSections(world, out);
     AddTraySections(world, out);
     AddKitchenSection(world, out);
     AddPassSection(world, out);

@@ -24,4 +24,10 @@ void AddCounterSection(engine::World& world, engine::Json& out);
 // "computer", "orders", "delivery", "boxes" (snapshot_supplies.cpp).
 void AddSupplySections(engine::World& world, engine::Json& out);
 
+// "star", "energy", "energyLabel", "energyCapacity".
+void AddStarSections(engine::World& world, engine::Json& out);
+
+// "staff", "workers".
+void AddStaffSections(engine::World& world, engine::Json& out);
+
 }  // namespace app

@@ -162,5 +162,6 @@ FinalFood* BuildPlateModel(const Builder& b, PlateModel model, engine::Transform
 void BuildPass(RestaurantBuild& build);
 void BuildCounter(RestaurantBuild& build);
 void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
+void BuildStaff(RestaurantBuild& build);
 
 }  // namespace game::scene

@@ -46,6 +46,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"cooking", scene::BuildCooking},
         {"kitchen sides and pass", scene::BuildPass},
         {"counter", scene::BuildCounter},
+        {"staff", scene::BuildStaff},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
