@@ -183,6 +183,11 @@ class Component : public Object {
     bool IsCreated() const { return created_; }
     // Whether this component's class overrides a pointer hook (it takes fingers that reach it).
     bool HandlesPointer() const { return hooks_.pointer; }
+    // A tag the base class of a runtime module sets (kFamilyUI), so a pass that visits every
+    // component of many objects each frame can pick its own without a dynamic_cast per component.
+    static constexpr uint8_t kFamilyNone = 0;
+    static constexpr uint8_t kFamilyUI = 1;
+    uint8_t Family() const { return family_; }
 
     // Lower runs earlier inside a creation batch and among first starts. Default 0.
     virtual int ExecutionPriority() const { return 0; }
@@ -227,6 +232,9 @@ class Component : public Object {
     void CancelScheduled(std::string_view name);
     void CancelAllScheduled();
     bool IsScheduled(std::string_view name) const;
+
+  protected:
+    uint8_t family_ = kFamilyNone;
 
   private:
     friend class GameObject;
