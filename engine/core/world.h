@@ -157,6 +157,8 @@ class World {
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     GameObject* FindByPath(std::string_view path) const;
     void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true) const;
+    // The first object, in ForEachObject's order, that `match` accepts; the walk stops there.
+    GameObject* FindObject(const std::function<bool(GameObject&)>& match, bool includeInactive = true) const;
     template <typename T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;
     template <typename T>
@@ -353,8 +355,15 @@ std::vector<T*> World::FindComponents(bool includeInactive) const {
 
 template <typename T>
 T* World::FindComponent(bool includeInactive) const {
-    auto all = FindComponents<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    T* found = nullptr;
+    FindObject(
+        [&](GameObject& o) {
+            if (!includeInactive && !o.ActiveInHierarchy()) return false;
+            found = o.GetComponent<T>();
+            return found != nullptr;
+        },
+        includeInactive);
+    return found;
 }
 
 // Holds a creation batch open for its scope: components added meanwhile wake up together when it
