@@ -331,7 +331,9 @@ void World::RunStarts() {
         if (!c || c->started_ || !c->enabledCalled_ || c->IsDestroyRequested()) continue;
         c->started_ = true;
         c->OnStart();
-        if (c->enabledCalled_) AddToUpdateLists(*c);
+        // The start may have destroyed its own component (a synchronous scene load): its entry is
+        // null then, and c must not be touched again.
+        if (startScratch[i] && c->enabledCalled_) AddToUpdateLists(*c);
     }
     startScratch.clear();
 }
@@ -445,6 +447,9 @@ void World::DeleteObject(GameObject& object) {
         Component* c = owned.get();
         RemoveFromUpdateLists(*c);
         std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
+        // A start may destroy components still waiting in the batch being started (a scene load
+        // from a start replaces the very scene whose starts are running).
+        std::replace(startScratch.begin(), startScratch.end(), c, static_cast<Component*>(nullptr));
         std::replace(pendingCreation.begin(), pendingCreation.end(), c, static_cast<Component*>(nullptr));
         for (std::vector<Component*>* running : creationRunning) {
             std::replace(running->begin(), running->end(), c, static_cast<Component*>(nullptr));
@@ -477,6 +482,7 @@ void World::DestroyComponentNow(Component& c) {
     }
     RemoveFromUpdateLists(c);
     std::replace(pendingStart.begin(), pendingStart.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(startScratch.begin(), startScratch.end(), &c, static_cast<Component*>(nullptr));
     std::replace(pendingCreation.begin(), pendingCreation.end(), &c, static_cast<Component*>(nullptr));
     for (std::vector<Component*>* running : creationRunning) {
         std::replace(running->begin(), running->end(), &c, static_cast<Component*>(nullptr));

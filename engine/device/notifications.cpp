@@ -30,21 +30,28 @@ DesktopNotifications::DesktopNotifications(std::string path_) : path(std::move(p
 }
 
 void DesktopNotifications::Load() {
-    const std::optional<std::string> text = ReadTextFile(path);
-    if (!text) return;  // none yet (an unreadable one was logged by the reader)
-    std::string error;
-    const std::optional<Json> root = Json::Parse(*text, &error);
-    if (!root || !root->IsObject()) {
-        Log::Error(Format("Notifications: {0} is damaged ({1}); starting with none",
-                          {path, root ? "not a JSON object" : error}));
+    const ReadResult read = ReadRegularFile(path);
+    if (read.status == ReadResult::Status::Missing) return;  // none yet
+    if (read.status == ReadResult::Status::Failed) {
+        SetAside(
+            Format("Notifications: {0} could not be read ({1}); starting with none", {path, read.reason}));
         return;
     }
+    std::string error;
+    const std::optional<Json> root = Json::Parse(read.text, &error);
+    if (!root || !root->IsObject()) {
+        SetAside(Format("Notifications: {0} is damaged ({1}); starting with none",
+                        {path, root ? "not a JSON object" : error}));
+        return;
+    }
+    size_t dropped = 0;
     if (const Json* list = root->Find("channels"); list && list->IsArray()) {
         for (const Json& item : list->GetItems()) {
             Channel c;
             if (!ReadString(item, "id", c.id) || c.id.empty() || !ReadString(item, "name", c.name) ||
                 !ReadString(item, "description", c.description)) {
                 Log::Warning(Format("Notifications: skipped a channel of the wrong shape in {0}", {path}));
+                ++dropped;
                 continue;
             }
             channels.push_back(std::move(c));
@@ -60,16 +67,31 @@ void DesktopNotifications::Load() {
                 !ReadString(item, "fireAt", s.fireAt) || !WallClock::ParseIso(s.fireAt, at)) {
                 Log::Warning(Format(
                     "Notifications: skipped a scheduled notification of the wrong shape in {0}", {path}));
+                ++dropped;
                 continue;
             }
             s.fireInSeconds = seconds->AsDouble();
             scheduled.push_back(std::move(s));
         }
     }
+    // The next save rewrites the file without what was skipped: the original goes aside first.
+    if (dropped > 0) SetAside(Format("Notifications: {0} had entries it could not use", {path}));
+}
+
+void DesktopNotifications::SetAside(const std::string& message) {
+    bool kept = false;
+    const std::string where = KeepAside(path, &kept);
+    if (!kept) {
+        // The file stays where it is, so writing ours over it would lose it: record in memory only.
+        saveBlocked = true;
+        Log::Error(message + "; " + where + "; notifications are kept in memory only");
+        return;
+    }
+    Log::Error(message + "; " + where);
 }
 
 void DesktopNotifications::Save() const {
-    if (path.empty()) return;
+    if (path.empty() || saveBlocked) return;
     Json root = Json::Object();
     Json& channelList = root["channels"] = Json::Array();
     for (const Channel& c : channels) {

@@ -7,8 +7,10 @@
 //    "scheduled": [{"title": "...", "text": "...", "fireInSeconds": 3600,
 //                   "fireAt": "2026-01-05T11:00:00"}]}
 // fireAt is the wall clock (WallClock::Now at scheduling) plus fireInSeconds. The file is read
-// back when the game starts, as a phone keeps its schedule across launches: a damaged file is
-// logged and replaced; an entry of the wrong shape is skipped with a warning.
+// back when the game starts, as a phone keeps its schedule across launches: a file that cannot be
+// read or is damaged, or one with entries of the wrong shape (skipped with a warning), is kept
+// aside as "notifications.json.bad" before the next save; if it cannot be moved, nothing is written
+// over it and the schedule lives in memory for this run.
 #pragma once
 
 #include <string>
@@ -48,10 +50,13 @@ class DesktopNotifications final : public INotifications {
   private:
     void Load();
     void Save() const;
+    // Logs `message` with where the unusable file went (KeepAside); blocks saving if it stayed.
+    void SetAside(const std::string& message);
 
     std::string path;
     std::vector<Channel> channels;
     std::vector<Scheduled> scheduled;
+    bool saveBlocked = false;
 };
 
 }  // namespace engine

@@ -124,4 +124,18 @@ void RestaurantDoorLine::SendEveryoneHome() {
     }
 }
 
+void PaymentLine::SetSaveLoad(engine::Component& owner, PaymentLineSaver& saver) {
+    saveLoadOwner = &owner;
+    saveLoad = &saver;
+}
+
+void PaymentLine::SetCounter(engine::Component& owner, PaymentCounter& counter_) {
+    counterOwner = &owner;
+    counter = &counter_;
+}
+
+void PaymentLine::OnStart() {
+    if (PaymentLineSaver* saver = SaveLoad()) saver->InitializeCustomers();
+}
+
 }  // namespace game

@@ -9,13 +9,13 @@
 
 #include <vector>
 
+#include "customers/payment_counter.h"
 #include "engine/core/event.h"
 #include "engine/core/world.h"
 
 namespace game {
 
 class CustomerAI;
-class ServicePointSaveLoad;
 
 class Line : public engine::Component {
   public:
@@ -71,10 +71,24 @@ class RestaurantDoorLine : public Line {
     engine::Subscription emptyOnDayEnd;
 };
 
+// The counter and its saver belong to the checkout, a folder above this one: each registers here
+// with the component that owns it, and reads as null once that component is gone.
 class PaymentLine : public Line {
   public:
-    // Restores the saved counter queue when the scene starts (the counter's saver, later work).
-    engine::Ref<ServicePointSaveLoad> saveLoad;
+    // The saver (ServicePointSaveLoad) restores the saved queue when the line starts.
+    void SetSaveLoad(engine::Component& owner, PaymentLineSaver& saver);
+    PaymentLineSaver* SaveLoad() const { return saveLoadOwner ? saveLoad : nullptr; }
+    // The counter (ServicePointManager) the head of the line reports to.
+    void SetCounter(engine::Component& owner, PaymentCounter& counter_);
+    PaymentCounter* Counter() const { return counterOwner ? counter : nullptr; }
+
+    void OnStart() override;
+
+  private:
+    engine::Ref<engine::Component> saveLoadOwner;
+    PaymentLineSaver* saveLoad = nullptr;
+    engine::Ref<engine::Component> counterOwner;
+    PaymentCounter* counter = nullptr;
 };
 
 }  // namespace game

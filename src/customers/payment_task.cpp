@@ -75,7 +75,6 @@ void PaymentTask_Customer::Enter(CustomerAI& owner) {
     paymentSystemSelected = false;
     const CustomerComponents* cc = Components();
     paymentLine = cc ? cc->paymentLine : nullptr;
-    // The counter joins through the scene registry once it exists (SimulationSceneComponents.servicePoint).
     if (PaymentLine* line = paymentLine.Get())
         owner.targetPosition = line->AddCustomerToLineAndGetTargetPosition(owner);
     SetPaymentTypeAndMoney(owner.orderedFood ? DishSalePrice(*owner.orderedFood) : 0.0f);
@@ -119,15 +118,22 @@ void PaymentTask_Customer::StepGetInLine(CustomerAI& c) {
     }
     c.TurnTowardsLookPoint();
     if (line && line->FirstCustomer() == &c) {
-        // The counter hears of the customer here (ServicePointManager.CustomerCame) once it exists.
+        // The state changes first: a counter that is staffed may take the customer at once (a bill
+        // of 0 leaves straight away), and the task must not step back into the line after that.
         machine.SetState(States::Payment);
+        if (PaymentCounter* counter = line->Counter())
+            counter->CustomerCame(c, gavedPrice, totalPrice, paymentType);
     }
 }
 
 void PaymentTask_Customer::AskPayment() {
     if (paymentSystemSelected) return;
     // A bill of 0 is accepted by the counter at once, without a card or a note.
-    if (totalPrice <= 0.0f) return;
+    if (totalPrice <= 0.0f) {
+        PaymentLine* line = paymentLine.Get();
+        if (PaymentCounter* counter = line ? line->Counter() : nullptr) counter->AcceptCustomer();
+        return;
+    }
     CreditCardOrCash();
     if (const CustomerAI* c = customer.Get()) {
         if (CustomerAIAnimation* a = c->animation.Get()) a->Payment();

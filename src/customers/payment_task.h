@@ -5,26 +5,28 @@
 // The bill is the dish's sale price on the cent. What is handed over is one of the candidates with
 // equal chance: the bill itself; when it has cents, the next multiple of 0.25, 0.5 and 1 above it;
 // every note of 1, 5, 10, 20 and 50 above it (duplicates once). Card or cash at even odds.
+//
+// The counter lives in the checkout, above this folder; the task reaches it through the payment
+// line (PaymentLine::Counter, customers/payment_counter.h).
 #pragma once
 
 #include <array>
 #include <cstddef>
 
 #include "customers/customer_task.h"
+#include "customers/payment_counter.h"
 #include "engine/core/world.h"
 #include "frame/state_machine.h"
 
 namespace game {
 
 class PaymentLine;
-class ServicePointManager;
 
 class PaymentTask_Customer : public engine::Component, public ICustomerTask {
   public:
     enum class States { GetInLine = 0, Payment = 1 };
     static constexpr StateNames<States, 2> kStateNames = {"GetInLine", "Payment"};
-    // ServicePointManager.PaymentTypes, until the counter defines them.
-    enum class PaymentTypes { Cash = 0, Card = 1 };
+    using PaymentTypes = game::PaymentTypes;         // also ServicePointManager::PaymentTypes
     static constexpr float kArrivalDistance = 0.5f;  // metres
     static constexpr int kCardChancePercent = 50;    // a draw in [0, 100) below this pays by card
     static constexpr std::array<int, 5> kBanknoteCents = {100, 500, 1000, 2000, 5000};
@@ -43,7 +45,7 @@ class PaymentTask_Customer : public engine::Component, public ICustomerTask {
     float totalPrice = 0.0f;             // the bill, dollars
     float gavedPrice = 0.0f;             // what the customer hands over, dollars
     PaymentTypes paymentType = PaymentTypes::Cash;
-    engine::Ref<ServicePointManager> servicePointManager;
+    // The counter (ServicePointManager) is reached through the payment line: PaymentLine::Counter().
 
     void Enter(CustomerAI& owner) override;
     void Do() override;

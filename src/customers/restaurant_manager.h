@@ -16,13 +16,15 @@ class OpenCloseBoard;
 class PaymentLine;
 class Seat;
 class Table;
+class TableSaveLoad;
 
 class RestaurantManager : public engine::Component {
   public:
     engine::Ref<DirtSpawner> dirtSpawner;
     engine::Ref<OpenCloseBoard> openCloseBoard;
-    engine::Ref<PaymentLine> paymentLine;    // customers queuing to pay still count as inside
-    std::vector<engine::Ref<Table>> tables;  // in the order they were added
+    engine::Ref<TableSaveLoad> tableSaveLoad;  // "TablesSave.json": seats of restored tables
+    engine::Ref<PaymentLine> paymentLine;      // customers queuing to pay still count as inside
+    std::vector<engine::Ref<Table>> tables;    // in the order they were added
 
     void AddTable(Table& table);
     // The first empty seat, reserved at once (empty = false). False when every seat is taken.

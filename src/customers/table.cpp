@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "customers/customer_ai.h"
+#include "customers/restaurant_manager.h"
+#include "customers/table_entry.h"
+#include "customers/table_save_load.h"
 #include "customers/table_task.h"
-#include "engine/storage/prefs.h"
 #include "frame/interactable_layer.h"
 #include "frame/registries.h"
 #include "frame/settings.h"
@@ -31,6 +33,60 @@ void Table::OnCreate() {
     charactersUsingFurniture.reserve(seats.size());
 }
 
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- furniture hooks
+void Table::EnteredPlacing() {
+    Show(floorPlacingImageGreen, true);
+    Show(floorPlacingImageRed, false);
+}
+
+void Table::ExitedPlacing() {
+    Show(floorPlacingImageGreen, false);
+    Show(floorPlacingImageRed, true);
+}
+
+void Table::Placed() {
+    ExitedPlacing();
+    Show(tableBigCollider, true);
+    if (RestaurantManager* manager = FromScene(&SceneRegistry::restaurantManager)) {
+        id = manager->TableCount();
+        manager->AddTable(*this);
+    }
+    if (furnitureRecords.save) furnitureRecords.save(*this);
+}
+
+void Table::Loaded() {
+    ExitedPlacing();
+    Show(tableBigCollider, true);
+    RestaurantManager* manager = FromScene(&SceneRegistry::restaurantManager);
+    if (!manager) return;
+    manager->AddTable(*this);
+    id = manager->TableCount() - 1;
+    if (TableSaveLoad* saves = manager->tableSaveLoad.Get()) saves->Load(id);
+}
+
+void Table::Destroyed() {
+    if (TutorialTable* tutorial = GetComponent<TutorialTable>()) {
+        tutorial->Removed();
+    } else if (furnitureRecords.remove) {
+        furnitureRecords.remove(*this);
+    }
+    engine::Destroy(&GetGameObject());
+}
+
+TableEntry* Table::GetTableEntry() const {
+    const engine::GameObject* entry = tableEntry.Get();
+    return entry ? entry->GetComponent<TableEntry>() : nullptr;
+}
+
+// ---------------------------------------------------------------- customers
 void Table::AddCharacter(CustomerAI& customer) {
     const bool known = std::any_of(charactersUsingFurniture.begin(), charactersUsingFurniture.end(),
                                    [&](const engine::Ref<CustomerAI>& c) { return c.Get() == &customer; });
@@ -82,19 +138,6 @@ void Table::CheckCustomerCountForTalkingAudio() {
     if (!chatter) return;
     const bool talk = charactersUsingFurniture.size() > 1 && Settings::IsSoundEffectsOpen();
     if (chatter->Enabled() != talk) chatter->SetEnabled(talk);
-}
-
-// ---------------------------------------------------------------- TutorialTable
-void TutorialTable::OnCreate() {
-    if (!engine::Prefs::HasKey(saveKey)) engine::Prefs::SetInt(saveKey, kActive);
-    if (engine::Prefs::GetInt(saveKey, kActive) == kRemoved) engine::Destroy(&GetGameObject());
-}
-
-void TutorialTable::CheckIfTableEmpty() {
-    const Table* t = table.Get();
-    if (!t) return;
-    const int interactable = InteractableLayer();
-    GetGameObject().SetLayer(t->AllSeatsEmpty() ? interactable : Table::kUntargetableLayer);
 }
 
 }  // namespace game

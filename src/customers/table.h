@@ -3,10 +3,16 @@
 // (still not empty, no customer) until the plate is taken. An angry customer frees its seat at once.
 //
 // A table is untargetable (layer 0) while any seat is not empty, so a table in use cannot be taken
-// back to the inventory. TutorialTable is the table the scene places from the start; removing it
-// for good writes "TutorialTableActive" = 0.
+// back to the inventory. TutorialTable (tutorial_table.h) is the table the scene places from the
+// start; removing it for good writes "TutorialTableActive" = 0.
+//
+// Furniture hooks: a table taken from the inventory is placed with the placer (EnteredPlacing,
+// ExitedPlacing, Placed), a table restored from the furniture file is Loaded, and a table taken
+// back is Destroyed. The furniture file itself belongs to the furnishing folder, above this one:
+// it sets furnitureRecords, and until it does a placed or removed table writes no record.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -18,6 +24,7 @@
 namespace game {
 
 class CustomerAI;
+class TableEntry;
 
 class Seat : public engine::Component {
   public:
@@ -51,7 +58,29 @@ class Table : public engine::Component {
     // The customers using the table (the furniture base will own this list once furniture exists).
     std::vector<engine::Ref<CustomerAI>> charactersUsingFurniture;
 
+    // What the furniture file does when a table is placed or taken back (type, position, rotation
+    // are the table's own): set by the furnishing folder; empty calls write nothing.
+    struct FurnitureRecords {
+        std::function<void(Table&)> save;
+        std::function<void(Table&)> remove;
+    };
+    static inline FurnitureRecords furnitureRecords;
+
     void OnCreate() override;
+
+    // ---- furniture hooks
+    void EnteredPlacing();  // green marker on, red off
+    void ExitedPlacing();   // green off, red on
+    // Standing in the restaurant: markers off, the big collider on, added to the manager with the
+    // next id, and its furniture record written.
+    void Placed();
+    // Restored from the furniture file: as placed, then its saved customers are seated.
+    void Loaded();
+    // Taken back for good: the tutorial table remembers it is gone ("TutorialTableActive" 0),
+    // another table deletes its furniture record; then the object is destroyed.
+    void Destroyed();
+
+    TableEntry* GetTableEntry() const;
 
     void AddCharacter(CustomerAI& customer);
     void RemoveCharacter(const CustomerAI& customer);
@@ -66,18 +95,6 @@ class Table : public engine::Component {
     bool AllSeatsEmpty() const;
 };
 
-class TutorialTable : public engine::Component {
-  public:
-    static constexpr const char* saveKey = "TutorialTableActive";
-    static constexpr int kActive = 1;
-    static constexpr int kRemoved = 0;
-
-    engine::Ref<Table> table;
-
-    // "TutorialTableActive": written 1 when absent; 0 destroys the table at once.
-    void OnCreate() override;
-    // Untargetable while a seat is in use (the onboarding step that frees it comes later).
-    void CheckIfTableEmpty();
-};
-
 }  // namespace game
+
+#include "customers/tutorial_table.h"  // the tutorial table is a table: one include serves both

@@ -71,14 +71,31 @@ TEST_F(DesktopNotificationsTest, RecordsChannelsAndScheduleInTheDataDirectory) {
     EXPECT_EQ(ReadBack().Find("channels")->Size(), 1u) << "channels survive CancelAll";
 }
 
-TEST_F(DesktopNotificationsTest, ADamagedFileIsLoggedAndReplacedOnTheNextChange) {
-    ASSERT_TRUE(AtomicWriteFile(file, "{\"scheduled\": [{\"title\": \"cut off"));
+TEST_F(DesktopNotificationsTest, AnUnusableFileIsKeptAsideBeforeTheNextChangeIsWritten) {
+    const std::string damaged = "{\"scheduled\": [{\"title\": \"cut off";
+    ASSERT_TRUE(AtomicWriteFile(file, damaged));
     LogCapture log;
     DesktopNotifications n;
     EXPECT_TRUE(log.Contains(LogLevel::Error, file));
     EXPECT_TRUE(n.ScheduledNotifications().empty());
+    EXPECT_EQ(ReadTextFile(file + ".bad").value_or(""), damaged) << "the damaged file is kept, byte for byte";
     n.Schedule("Fresh", "Start", 5.0);
     EXPECT_EQ(ReadBack().Find("scheduled")->Size(), 1u);
+}
+
+TEST_F(DesktopNotificationsTest, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const std::string damaged = "not json";
+    ASSERT_TRUE(AtomicWriteFile(file, damaged));
+    ReadFailpoints::SetKeepAsideFails(true);
+    LogCapture log;
+    {
+        DesktopNotifications n;
+        n.Schedule("Fresh", "Start", 5.0);
+        EXPECT_EQ(n.ScheduledNotifications().size(), 1u) << "still recorded in memory";
+    }
+    ReadFailpoints::SetKeepAsideFails(false);
+    EXPECT_EQ(ReadTextFile(file).value_or(""), damaged);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "in memory only"));
 }
 
 TEST_F(DesktopNotificationsTest, EntriesOfTheWrongShapeAreSkippedAndTheRestKept) {
@@ -94,6 +111,7 @@ TEST_F(DesktopNotificationsTest, EntriesOfTheWrongShapeAreSkippedAndTheRestKept)
     ASSERT_EQ(n.ScheduledNotifications().size(), 1u);
     EXPECT_EQ(n.ScheduledNotifications()[0].title, "ok");
     EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
+    EXPECT_TRUE(ReadTextFile(file + ".bad").has_value()) << "the next save would drop the skipped entries";
 }
 
 TEST_F(DesktopNotificationsTest, TimesThatCannotBeShownAreHandledAsAPhoneWould) {

@@ -258,6 +258,41 @@ TEST(Scenes, LoadByIndexOverFramesKeepsObjectsMarkedToSurvive) {
     EXPECT_EQ(built, 6);
 }
 
+// Loads another scene from its first start, destroying the scene it belongs to while that scene's
+// starts are still being run.
+class SceneSwitcher : public Component {
+  public:
+    int target = 1;
+    int ExecutionPriority() const override { return -10; }
+    void OnStart() override { World::Current().LoadScene(target); }
+};
+
+TEST(Scenes, ASceneLoadedFromAStartDropsTheStartsOfTheSceneItReplaces) {
+    World world;
+    int othersStarted = 0;
+    class Counter : public Component {
+      public:
+        int* started = nullptr;
+        void OnStart() override { ++*started; }
+    };
+    world.RegisterScene(0, {"First", [&othersStarted](SceneBuildSteps& steps) {
+                                steps.Add("objects", [&othersStarted] {
+                                    CreateObject("Switch")->AddComponent<SceneSwitcher>();
+                                    for (int i = 0; i < 3; ++i)
+                                        CreateObject("Doomed")->AddComponent<Counter>()->started =
+                                            &othersStarted;
+                                });
+                            }});
+    world.RegisterScene(
+        1, {"Second", [](SceneBuildSteps& steps) { steps.Add("objects", [] { CreateObject("Arrived"); }); }});
+    world.LoadScene(0);
+    world.Step(1.0f / 60.0f);  // the switcher starts first and replaces its own scene
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(othersStarted, 0) << "components of the replaced scene never start";
+    EXPECT_EQ(world.ActiveScene().BuildIndex(), 1);
+    EXPECT_NE(world.FindByPath("Arrived"), nullptr);
+}
+
 TEST(Scenes, ALoadOfManyStepsBuildsInFourFramesWhateverItsSize) {
     World world;
     int built = 0;

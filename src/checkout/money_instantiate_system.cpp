@@ -1,0 +1,8 @@
+#include "checkout/money_instantiate_system.h"
+
+namespace game {
+
+void MoneyInstantiateSystem::OnStart() {}
+void MoneyInstantiateSystem::SpawnOne() {}
+
+}  // namespace game

@@ -1,0 +1,6 @@
+#include "kitchen/tomato_sauce_pouring.h"
+
+namespace game {
+void TomatoSaucePouring::OnEnable() {}
+void TomatoSaucePouring::OnDisable() {}
+}  // namespace game
