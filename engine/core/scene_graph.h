@@ -226,8 +226,8 @@ class Component : public Object {
 
     // Calls scheduled by name, in scaled time. A repeating call keeps its period exactly
     // (the next due time is the last due time plus the period, not "now" plus the period).
-    void Schedule(std::string name, float delaySeconds, std::function<void()> call);
-    void ScheduleRepeating(std::string name, float delaySeconds, float periodSeconds,
+    void Schedule(std::string_view name, float delaySeconds, std::function<void()> call);
+    void ScheduleRepeating(std::string_view name, float delaySeconds, float periodSeconds,
                            std::function<void()> call);
     void CancelScheduled(std::string_view name);
     void CancelAllScheduled();

@@ -499,12 +499,14 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 // ---------------------------------------------------------------- scheduled calls
-void World::ScheduleCall(Component& owner, std::string name, float delay, float period,
+void World::ScheduleCall(Component& owner, std::string_view name, float delay, float period,
                          std::function<void()> call) {
+    auto known = callNames.find(name);
+    if (known == callNames.end()) known = callNames.emplace(name).first;
     ScheduledCall sc;
     sc.owner = &owner;
     sc.ownerRaw = &owner;
-    sc.name = std::move(name);
+    sc.name = *known;
     sc.delay = std::max(0.0, static_cast<double>(delay));
     sc.period = period;
     sc.addedFrame = time.frameCount;

@@ -12,7 +12,9 @@ void CashPayment::IncreaseGivingMoney(float) {}
 void CashPayment::UndoMoney() {}
 void CashPayment::ClearMoney() {}
 void CashPayment::AcceptMoney() {}
-bool CashPayment::TrueAmountOfChangeGiven() const { return false; }
+bool CashPayment::TrueAmountOfChangeGiven() const {
+    return false;
+}
 void CashPayment::OnClickClose() {}
 std::array<engine::Ref<engine::Button>*, 10> CashPayment::DenominationButtons() {
     return {&dolar1, &dolar5, &dolar10, &dolar20, &dolar50, &cent1, &cent5, &cent10, &cent25, &cent50};

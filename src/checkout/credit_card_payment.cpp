@@ -13,9 +13,13 @@ void CreditCardPayment::OnDotButtonClickedInCreditCard() {}
 void CreditCardPayment::OnRemoveButtonClickedInCreditCard() {}
 void CreditCardPayment::OnCButtonClickedInCreditCard() {}
 void CreditCardPayment::AcceptMoney() {}
-bool CreditCardPayment::TrueAmountOfChangeGiven() const { return false; }
+bool CreditCardPayment::TrueAmountOfChangeGiven() const {
+    return false;
+}
 void CreditCardPayment::OnClickClose() {}
-std::optional<float> CreditCardPayment::ParseAmount(std::string_view) { return std::nullopt; }
+std::optional<float> CreditCardPayment::ParseAmount(std::string_view) {
+    return std::nullopt;
+}
 void CreditCardPayment::SetText(std::string_view) {}
 
 }  // namespace game

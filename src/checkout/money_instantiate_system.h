@@ -15,7 +15,7 @@ class MoneyInstantiateSystem : public engine::Component {
     static constexpr float kBurstIntervalSeconds = 0.05f;
     static constexpr float kNoteLifeSeconds = 0.65f;
 
-    engine::Ref<engine::GameObject> pathMoney;       // the note template (hidden)
+    engine::Ref<engine::GameObject> pathMoney;        // the note template (hidden)
     engine::Ref<engine::GameObject> moneySpawnPoint;  // where each copy appears
     // How a copy of the note is built (scene value: the template's look); without one, nothing flies.
     engine::Prefab noteTemplate;

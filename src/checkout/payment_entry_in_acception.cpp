@@ -4,6 +4,8 @@ namespace game {
 
 void PaymentEntryInAcception::OnEnable() {}
 void PaymentEntryInAcception::OpenFrame() {}
-void PaymentEntryInAcception::Interact() { InteractableObject::Interact(); }
+void PaymentEntryInAcception::Interact() {
+    InteractableObject::Interact();
+}
 
 }  // namespace game

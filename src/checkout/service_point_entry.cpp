@@ -2,8 +2,12 @@
 
 namespace game {
 
-bool ServicePointEntry::ConditionForFrame() { return false; }
-void ServicePointEntry::Interact() { InteractableObject::Interact(); }
+bool ServicePointEntry::ConditionForFrame() {
+    return false;
+}
+void ServicePointEntry::Interact() {
+    InteractableObject::Interact();
+}
 void ServicePointEntry::PlayerEnteredTheComputer() {}
 
 }  // namespace game

@@ -37,15 +37,15 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     static constexpr float kVolumePauseSeconds = 2.0f;
     static constexpr const char* kVolumeBackOn = "CounterVolumeBackOn";
 
-    engine::Ref<engine::GameObject> ui;       // the counter screen root, shown while a payment screen is open
-    engine::Ref<engine::Collider> collider;   // the counter station's interact volume
-    engine::Ref<engine::GameObject> camera;   // the counter camera object (its Camera component is switched)
-    engine::Ref<CustomerAI> currentAI;        // the head of the line once it has reported, else nothing
+    engine::Ref<engine::GameObject> ui;      // the counter screen root, shown while a payment screen is open
+    engine::Ref<engine::Collider> collider;  // the counter station's interact volume
+    engine::Ref<engine::GameObject> camera;  // the counter camera object (its Camera component is switched)
+    engine::Ref<CustomerAI> currentAI;       // the head of the line once it has reported, else nothing
     engine::Ref<CashPayment> cashPayment;
     engine::Ref<CreditCardPayment> creditCardPayment;
-    engine::Ref<engine::Button> exitButton;  // leaves the counter
-    bool exitedInCashPayment = false;        // the player left while the cash screen was open
-    bool exitedInCardPayment = false;        // the player left while the card screen was open
+    engine::Ref<engine::Button> exitButton;         // leaves the counter
+    bool exitedInCashPayment = false;               // the player left while the cash screen was open
+    bool exitedInCardPayment = false;               // the player left while the card screen was open
     PaymentTypes paymentType = PaymentTypes::Cash;  // of currentAI
     float receivedMoney = 0.0f;                     // what currentAI hands over, dollars
     float totalMoney = 0.0f;                        // currentAI's bill, dollars

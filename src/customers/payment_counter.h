@@ -15,7 +15,8 @@ class PaymentCounter {
   public:
     // The head of the payment line has reached the counter with its bill and what it hands over
     // (dollars). The counter asks it for the card or the note once somebody stands behind it.
-    virtual void CustomerCame(CustomerAI& customer, float received, float total, PaymentTypes paymentType) = 0;
+    virtual void CustomerCame(CustomerAI& customer, float received, float total,
+                              PaymentTypes paymentType) = 0;
     // The customer at the counter has paid (or owed nothing): it leaves and the next steps up.
     virtual void AcceptCustomer() = 0;
 

@@ -137,14 +137,15 @@ std::optional<TableSaveLoad::SavedData> TableSaveLoad::FromText(const std::strin
         SavedTable table;
         const Json* seats = json.IsObject() ? json.Find("seats") : nullptr;
         if (!json.IsObject() || !ReadInt(json, "id", table.id) || !seats || !seats->IsArray()) {
-            problems.push_back("tables[" + std::to_string(i) + "] has no whole \"id\" and \"seats\" list: skipped");
+            problems.push_back("tables[" + std::to_string(i) +
+                               "] has no whole \"id\" and \"seats\" list: skipped");
             continue;
         }
         bool repeated = false;
         for (const SavedTable& earlier : data.tables) repeated = repeated || earlier.id == table.id;
         if (repeated) {
-            problems.push_back("tables[" + std::to_string(i) + "] repeats the id " + std::to_string(table.id) +
-                               ": skipped");
+            problems.push_back("tables[" + std::to_string(i) + "] repeats the id " +
+                               std::to_string(table.id) + ": skipped");
             continue;
         }
         table.seats.resize(seats->Size());
@@ -193,7 +194,8 @@ TableSaveLoad::SavedData TableSaveLoad::Collect() const {
             const engine::GameObject* body = s ? s->currentCustomer.Get() : nullptr;
             const CustomerAI* customer = body ? body->GetComponent<CustomerAI>() : nullptr;
             const TableTask_Customer* task = customer ? customer->tableTask.Get() : nullptr;
-            const bool seated = task && customer->task == task && task->State() != States::GoToTable && task->State() != States::Angry;
+            const bool seated = task && customer->task == task && task->State() != States::GoToTable &&
+                                task->State() != States::Angry;
             const int index = spawner && body ? spawner->GetCustomerIndexInList(*body) : -1;
             if (seated && index >= 0) {
                 seat.customerExist = true;
@@ -214,7 +216,8 @@ TableSaveLoad::SavedData TableSaveLoad::Collect() const {
 void TableSaveLoad::Save() {
     if (saveFilePath.empty()) return;
     if (holdWrites) {
-        engine::Log::Error("\"" + saveFilePath + "\" is not saved: an unusable copy could not be moved aside");
+        engine::Log::Error("\"" + saveFilePath +
+                           "\" is not saved: an unusable copy could not be moved aside");
         return;
     }
     engine::AtomicWriteFile(saveFilePath, ToText(Collect()));
@@ -279,7 +282,8 @@ void TableSaveLoad::Load(int id) {
         const auto state = static_cast<States>(record.customerState);
         if (state == States::GoToTable || state == States::Angry) continue;
         std::string why;
-        const auto& bodies = spawner ? spawner->AllCustomers() : std::vector<engine::Ref<engine::GameObject>>{};
+        const auto& bodies =
+            spawner ? spawner->AllCustomers() : std::vector<engine::Ref<engine::GameObject>>{};
         engine::GameObject* body = record.customerPrefabIndex < static_cast<int>(bodies.size())
                                        ? bodies[static_cast<size_t>(record.customerPrefabIndex)].Get()
                                        : nullptr;
@@ -287,9 +291,11 @@ void TableSaveLoad::Load(int id) {
         const Food* dish = nullptr;
         if (record.orderedFoodIndex >= 0) dish = foods ? foods->At(record.orderedFoodIndex) : nullptr;
         if (!customer) {
-            why = "names the customer " + std::to_string(record.customerPrefabIndex) + ", which does not exist";
+            why =
+                "names the customer " + std::to_string(record.customerPrefabIndex) + ", which does not exist";
         } else if (body->ActiveSelf()) {
-            why = "names the customer " + std::to_string(record.customerPrefabIndex) + ", who is already in play";
+            why = "names the customer " + std::to_string(record.customerPrefabIndex) +
+                  ", who is already in play";
         } else if (record.orderedFoodIndex >= 0 && !dish) {
             why = "names the dish " + std::to_string(record.orderedFoodIndex) + ", which does not exist";
         } else if (!seat->empty) {

@@ -79,7 +79,8 @@ class TableSaveLoad : public engine::Component {
     // Moves the file to NAME.bad once (the first problem found); when it cannot be moved, saving
     // stops so that the file is never written over.
     void KeepFileAside();
-    void SeatCustomer(Seat& seat, Table& table, CustomerAI& customer, const SavedSeat& record, const Food* dish);
+    void SeatCustomer(Seat& seat, Table& table, CustomerAI& customer, const SavedSeat& record,
+                      const Food* dish);
 
     std::optional<SavedData> loaded;
     bool read = false;

@@ -18,7 +18,7 @@ class TakeDirtyFoodPlate : public InteractableObject {
     static constexpr const char* kTwoThingsText = "You can't carry two things at the same time!";
     static constexpr const char* kTrayFullText = "Tray is full!";
 
-    engine::Ref<Seat> seat;    // where the plate was left
+    engine::Ref<Seat> seat;  // where the plate was left
     engine::Ref<Table> table;
 
     bool ConditionForFrame() override { return true; }

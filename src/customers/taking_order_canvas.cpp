@@ -45,8 +45,10 @@ void TakingOrderCanvas::StartFilling(float seconds, TableEntry* tableEntry) {
     };
     if (engine::Image* image = fillingImage.Get()) {
         image->fillAmount = 0.0f;
-        fillTween =
-            engine::ui::FillAmount(*image, 1.0f, seconds).SetEase(engine::Ease::Linear).OnUpdate(step).OnComplete(done);
+        fillTween = engine::ui::FillAmount(*image, 1.0f, seconds)
+                        .SetEase(engine::Ease::Linear)
+                        .OnUpdate(step)
+                        .OnComplete(done);
     } else {
         // No indicator in the scene: the hold still takes the orders on the same clock.
         fillTween = engine::tween::Float(engine::Ref<engine::Object>(this), 0.0f, 1.0f, seconds, [](float) {})

@@ -17,10 +17,10 @@ class TableEntry;
 
 class TakingOrderCanvas : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> ui;                    // the hold indicator
-    engine::Ref<engine::Image> fillingImage;               // its fill, 0..1
+    engine::Ref<engine::GameObject> ui;                         // the hold indicator
+    engine::Ref<engine::Image> fillingImage;                    // its fill, 0..1
     std::vector<engine::Ref<engine::Image>> seatFillingImages;  // the seats' rings being filled
-    engine::TweenHandle fillTween;                         // the running main fill
+    engine::TweenHandle fillTween;                              // the running main fill
 
     // Nothing without a table station; otherwise remembers the rings, fills and shows the indicator.
     void OpenUI(float seconds, TableEntry* tableEntry, const std::vector<engine::Ref<engine::Image>>& images);

@@ -32,9 +32,9 @@ class EnergyManager : public engine::Component {
 
     std::string saveKey = "Energy";
     std::string saveKeyUpgrade = "EnergyUpgrade";
-    engine::Ref<engine::Label> energyText;  // the amount, a plain integer
-    engine::Ref<engine::Image> energyImage; // the top bar's icon; flying icons go to it
-    uint8_t startingEnergy = 0;             // amount on the very first launch (scene value)
+    engine::Ref<engine::Label> energyText;   // the amount, a plain integer
+    engine::Ref<engine::Image> energyImage;  // the top bar's icon; flying icons go to it
+    uint8_t startingEnergy = 0;              // amount on the very first launch (scene value)
     bool capacityOn = false;
     int16_t capacity = 0;
     uint8_t capacityValuePerUpgrade = 0;

@@ -4,7 +4,9 @@ namespace game {
 
 void StarLevelPanel::OnCreate() {}
 void StarLevelPanel::OpenPanel(const StarLevel&, int) {}
-bool StarLevelPanel::IsOpen() const { return false; }
+bool StarLevelPanel::IsOpen() const {
+    return false;
+}
 void StarLevelPanel::SetGifts() {}
 void StarLevelPanel::SetGiftsX2() {}
 void StarLevelPanel::RewardSuccess() {}

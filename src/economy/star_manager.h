@@ -44,10 +44,10 @@ class StarManager : public engine::Component {
     std::string levelKey = "StarLevel";
     int32_t level = kStartingLevel;
     int32_t exp = 0;
-    engine::Ref<engine::Label> levelUI;          // the level number
-    engine::Ref<engine::Label> expUI;            // "12 / 30"
-    engine::Ref<engine::Image> expFillingImage;  // the experience bar, fill 0..1
-    engine::Ref<engine::RectTransform> expBarVFX;  // glow riding the bar's filled edge
+    engine::Ref<engine::Label> levelUI;                 // the level number
+    engine::Ref<engine::Label> expUI;                   // "12 / 30"
+    engine::Ref<engine::Image> expFillingImage;         // the experience bar, fill 0..1
+    engine::Ref<engine::RectTransform> expBarVFX;       // glow riding the bar's filled edge
     engine::Ref<engine::UIParticleBurst> starParticle;  // the flying stars
     engine::Ref<StarLevelPanel> panel;
     static inline StarGained starGained;

@@ -5,6 +5,8 @@ std::function<void(int)> BuyingNewPanArea::changeEnergy;
 void BuyingNewPanArea::OnCreate() {}
 void BuyingNewPanArea::Bought() {}
 void BuyingNewPanArea::OnButtonClick() {}
-bool BuyingNewPanArea::IsBought() const { return false; }
+bool BuyingNewPanArea::IsBought() const {
+    return false;
+}
 void BuyingNewPanArea::SpendEnergy(int) {}
 }  // namespace game

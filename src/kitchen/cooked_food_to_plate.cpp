@@ -7,5 +7,7 @@ void CookedFoodToPlate::OnDisable() {}
 void CookedFoodToPlate::Interact() {}
 void CookedFoodToPlate::CheckFoodCountToMakeThisInteractable() {}
 void CookedFoodToPlate::AddFoodToPlate() {}
-game::CookedFoodArea* CookedFoodToPlate::CookedFoodArea() const { return cookedFoodArea.Get(); }
+game::CookedFoodArea* CookedFoodToPlate::CookedFoodArea() const {
+    return cookedFoodArea.Get();
+}
 }  // namespace game

@@ -3,5 +3,7 @@
 namespace game {
 void FinalFood::OnCreate() {}
 void FinalFood::Initialize() {}
-std::string FinalFood::FoodName() const { return {}; }
+std::string FinalFood::FoodName() const {
+    return {};
+}
 }  // namespace game

@@ -2,7 +2,9 @@
 
 namespace game {
 
-void FinalFoodPlateEntry::Interact() { InteractableObject::Interact(); }
+void FinalFoodPlateEntry::Interact() {
+    InteractableObject::Interact();
+}
 void FinalFoodPlateEntry::TakePlate(engine::GameObject* /*plate*/) {}
 void FinalFoodPlateEntry::MakeThisUnInteractable() {}
 void FinalFoodPlateEntry::MakeThisInteractable() {}

@@ -4,9 +4,15 @@
 
 namespace game {
 
-void FinalPlatePanel::Open(TakeFinalFoodPlate& plate) { currentFinalPlate = &plate; }
-void FinalPlatePanel::Close() { currentFinalPlate = nullptr; }
-bool FinalPlatePanel::IsOpen() const { return false; }
+void FinalPlatePanel::Open(TakeFinalFoodPlate& plate) {
+    currentFinalPlate = &plate;
+}
+void FinalPlatePanel::Close() {
+    currentFinalPlate = nullptr;
+}
+bool FinalPlatePanel::IsOpen() const {
+    return false;
+}
 void FinalPlateReadyUI::OnCreate() {}
 void FinalPlateReadyUI::OnReadyButtonClicked() {}
 

@@ -22,9 +22,9 @@ class FinalPlatePanel : public engine::Component {
   public:
     static constexpr float kHeightOverPlate = 0.3f;  // units along the plate's up direction
 
-    engine::Ref<engine::GameObject> ui;               // the panel's root
-    engine::Ref<engine::Button> button;               // its action
-    engine::Ref<engine::RectTransform> panelRect;     // placed in the world over the plate
+    engine::Ref<engine::GameObject> ui;                 // the panel's root
+    engine::Ref<engine::Button> button;                 // its action
+    engine::Ref<engine::RectTransform> panelRect;       // placed in the world over the plate
     engine::Ref<TakeFinalFoodPlate> currentFinalPlate;  // the plate it stands over, or none
 
     void Open(TakeFinalFoodPlate& plate);

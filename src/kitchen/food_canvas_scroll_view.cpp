@@ -18,13 +18,19 @@ void FoodCanvasScrollView::AllIngredientsReduceAlpha(FoodRecipe&) {}
 void FoodCanvasScrollView::ResetFoodRecipe(FoodRecipe&) {}
 void FoodCanvasScrollView::OnButtonClicked() {}
 void FoodCanvasScrollView::FitScrollViewToCurrentState(bool) {}
-engine::Routine FoodCanvasScrollView::AnimateViewportAndButton(engine::Vector2, engine::Vector2) { co_return; }
+engine::Routine FoodCanvasScrollView::AnimateViewportAndButton(engine::Vector2, engine::Vector2) {
+    co_return;
+}
 void FoodCanvasScrollView::SetViewportAndButtonPositions(engine::Vector2, engine::Vector2) {}
-engine::Routine FoodCanvasScrollView::SmoothScrollUnExpended() { co_return; }
+engine::Routine FoodCanvasScrollView::SmoothScrollUnExpended() {
+    co_return;
+}
 void FoodCanvasScrollView::UpdateUIState() {}
 void FoodCanvasScrollView::OpenUI() {}
 void FoodCanvasScrollView::CloseUI() {}
-int FoodCanvasScrollView::CardCount() const { return 0; }
+int FoodCanvasScrollView::CardCount() const {
+    return 0;
+}
 void FoodCanvasScrollView::OnCreate() {}
 void FoodCanvasScrollView::OnStart() {}
 void FoodCanvasScrollView::OnDestroy() {}

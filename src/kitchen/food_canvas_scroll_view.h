@@ -44,7 +44,7 @@ class FoodCanvasScrollView : public engine::Component {
         Food* food = nullptr;            // the ordered dish
     };
 
-    static constexpr float kFadedAlpha = 0.5f;       // an icon whose ingredient is on the plate
+    static constexpr float kFadedAlpha = 0.5f;  // an icon whose ingredient is on the plate
     static constexpr float kOpaqueAlpha = 1.0f;
     static constexpr float kIconFadeSeconds = 0.1f;  // scaled time
     static constexpr float kLayoutSeconds = 0.3f;    // scaled time, viewport and button
@@ -58,16 +58,16 @@ class FoodCanvasScrollView : public engine::Component {
     static constexpr const char* kExpandedCaption = "<";
     static constexpr const char* kCollapsedCaption = ">";
 
-    bool isActive = false;                       // authored flag; the board does not read it
-    engine::Ref<engine::GameObject> ui;          // root; hidden when the expanded strip is empty
+    bool isActive = false;                        // authored flag; the board does not read it
+    engine::Ref<engine::GameObject> ui;           // root; hidden when the expanded strip is empty
     engine::Ref<engine::RectTransform> viewport;  // its upper-right offset is animated
     engine::Ref<engine::ScrollView> scrollRect;
-    engine::Ref<engine::GameObject> content;     // parent of the cards, in ticket order
-    std::vector<FoodOrder> foodOrders;           // oldest first
+    engine::Ref<engine::GameObject> content;         // parent of the cards, in ticket order
+    std::vector<FoodOrder> foodOrders;               // oldest first
     engine::Ref<engine::GameObject> foodCountImage;  // the badge shown while collapsed
     engine::Ref<engine::Label> foodCount;
-    engine::Ref<engine::Button> button;          // expand / collapse
-    engine::Ref<engine::Label> buttonText;       // "<" or ">"
+    engine::Ref<engine::Button> button;     // expand / collapse
+    engine::Ref<engine::Label> buttonText;  // "<" or ">"
     engine::Ref<engine::RectTransform> buttonRect;
     float buttonY = 215.0f;                      // the button's vertical anchored position
     bool add = false;                            // authoring hook only: no effect in play

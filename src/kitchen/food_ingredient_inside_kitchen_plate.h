@@ -21,7 +21,7 @@ class FoodIngredientInsideKitchenPlate : public engine::Component {
 
     const FoodIngredients* ingredient = nullptr;
     ActivationTypes activationType = ActivationTypes::None;
-    bool isActive = false;  // the ingredient is on the plate
+    bool isActive = false;                                   // the ingredient is on the plate
     engine::Vector3 startingScale = engine::Vector3::One();  // local scale, taken at creation
 
     void OnCreate() override;

@@ -35,8 +35,8 @@ class KitchenPlate : public engine::Component {
 
     std::vector<engine::Ref<SauceToPlate>> sauces;            // the topping stations
     std::vector<engine::Ref<CookedFoodToPlate>> cookedFoods;  // the base stations
-    const Food* steak = nullptr;     // the steak model's base dish
-    const Food* spagetti = nullptr;  // the spaghetti model's base dish
+    const Food* steak = nullptr;                              // the steak model's base dish
+    const Food* spagetti = nullptr;                           // the spaghetti model's base dish
     engine::Ref<OrderingTablePlateArea> orderingTablePlateArea;
     std::vector<engine::Ref<FinalFood>> finalFoods;  // the plate models
     engine::Ref<FinalFood> currentFood;              // the model in use; empty while the plate is

@@ -2,10 +2,16 @@
 
 namespace game {
 
-void KitchenSideEntry::OnCreate() { InteractableObject::OnCreate(); }
+void KitchenSideEntry::OnCreate() {
+    InteractableObject::OnCreate();
+}
 void KitchenSideEntry::OnStart() {}
-bool KitchenSideEntry::ConditionForFrame() { return false; }
-void KitchenSideEntry::Interact() { InteractableObject::Interact(); }
+bool KitchenSideEntry::ConditionForFrame() {
+    return false;
+}
+void KitchenSideEntry::Interact() {
+    InteractableObject::Interact();
+}
 void KitchenSideEntry::Enter() {}
 void KitchenSideEntry::TranslateToOtherSide() {}
 void KitchenSideEntry::TranslatedHere() {}
@@ -14,7 +20,9 @@ void KitchenSideEntry::AfterEnter() {}
 void KitchenSideEntry::AfterExit() {}
 void KitchenSideEntry::OpenButtons() {}
 void KitchenSideEntry::CloseButtons() {}
-OvenManager* KitchenSideEntry::Manager() const { return nullptr; }
+OvenManager* KitchenSideEntry::Manager() const {
+    return nullptr;
+}
 void KitchenSideEntry::SetCamera(bool /*shown*/) {}
 
 }  // namespace game

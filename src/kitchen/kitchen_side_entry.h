@@ -32,8 +32,8 @@ class KitchenSideEntry : public InteractableObject {
     static constexpr const char* kBoxInHandWarning = "You can't enter kitchen with a box in your hand";
     static constexpr float kBoxInHandWarningSeconds = 3.0f;
 
-    engine::Ref<engine::GameObject> camera;    // this side's camera
-    engine::Ref<engine::Button> exitButton;    // leaves the kitchen
+    engine::Ref<engine::GameObject> camera;            // this side's camera
+    engine::Ref<engine::Button> exitButton;            // leaves the kitchen
     engine::Ref<KitchenComponents> kitchenComponents;  // from the scene registry after creation
 
     void OnCreate() override;

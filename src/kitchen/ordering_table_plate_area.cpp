@@ -2,14 +2,20 @@
 
 namespace game {
 
-engine::GameObject* OrderingTablePlateArea::NextPlatePoint() const { return nullptr; }
-engine::GameObject* OrderingTablePlateArea::PlatePoint(uint8_t /*index*/) const { return nullptr; }
+engine::GameObject* OrderingTablePlateArea::NextPlatePoint() const {
+    return nullptr;
+}
+engine::GameObject* OrderingTablePlateArea::PlatePoint(uint8_t /*index*/) const {
+    return nullptr;
+}
 void OrderingTablePlateArea::IncreasePlateCount() {}
 void OrderingTablePlateArea::DecreasePlateCount() {}
 void OrderingTablePlateArea::AddFinalFood(engine::GameObject& /*plate*/) {}
 void OrderingTablePlateArea::RemoveFinalFood(const engine::GameObject& /*plate*/) {}
 void OrderingTablePlateArea::CloseItemAddingForSeconds(float /*seconds*/) {}
-engine::Routine OrderingTablePlateArea::CloseItemAdding(float /*seconds*/) { co_return; }
+engine::Routine OrderingTablePlateArea::CloseItemAdding(float /*seconds*/) {
+    co_return;
+}
 void OrderingTablePlateArea::SetSlotCollidersEnabled(bool /*enabled*/) {}
 
 }  // namespace game

@@ -33,7 +33,9 @@ class OrderingTablePlateArea : public engine::Component {
     // Never beyond the slot count nor below zero: a late tween cannot push the count out of range.
     void IncreasePlateCount();
     void DecreasePlateCount();
-    const std::vector<engine::Ref<engine::GameObject>>& AllFinalFoodsOnScene() const { return allFinalFoodsOnScene; }
+    const std::vector<engine::Ref<engine::GameObject>>& AllFinalFoodsOnScene() const {
+        return allFinalFoodsOnScene;
+    }
     // Adds a finished plate once; takes one out (served or thrown away).
     void AddFinalFood(engine::GameObject& plate);
     void RemoveFinalFood(const engine::GameObject& plate);

@@ -2,7 +2,11 @@
 
 namespace game {
 
-void OvenBell::OnCreate() { InteractableObject::OnCreate(); }
-void OvenBell::Interact() { InteractableObject::Interact(); }
+void OvenBell::OnCreate() {
+    InteractableObject::OnCreate();
+}
+void OvenBell::Interact() {
+    InteractableObject::Interact();
+}
 
 }  // namespace game

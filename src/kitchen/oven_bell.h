@@ -15,7 +15,7 @@ namespace game {
 
 class OvenBell : public InteractableObject {
   public:
-    static constexpr float kShakeSeconds = 0.5f;  // scaled time
+    static constexpr float kShakeSeconds = 0.5f;    // scaled time
     static constexpr float kShakeStrength = 15.0f;  // degrees
     static constexpr int kShakeVibrato = 10;
     static constexpr float kShakeRandomness = 90.0f;

@@ -3,6 +3,8 @@
 namespace game {
 
 void OvenCookEntry::SetSideStations(OvenManager& /*manager*/) const {}
-KitchenSideEntry* OvenCookEntry::OtherSide() const { return nullptr; }
+KitchenSideEntry* OvenCookEntry::OtherSide() const {
+    return nullptr;
+}
 
 }  // namespace game

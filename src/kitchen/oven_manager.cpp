@@ -12,6 +12,8 @@ void OvenManager::CookedFoodInteractablesFalse() {}
 void OvenManager::OpenCorrectBubble(const std::string& /*name*/) {}
 void OvenManager::CloseAllBubbles() {}
 void OvenManager::OnClearButton() {}
-bool OvenManager::PlateHasModel() const { return false; }
+bool OvenManager::PlateHasModel() const {
+    return false;
+}
 
 }  // namespace game

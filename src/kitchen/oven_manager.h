@@ -44,10 +44,10 @@ class OvenManager : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> cookedFoodInteractables;   // base stations (pasta, meat)
     std::vector<engine::Ref<engine::GameObject>> sauceInteractables;        // topping stations
     std::vector<engine::Ref<engine::Collider>> stoveButtons;  // tappable only where the stoves may be used
-    engine::Ref<engine::GameObject> cookAreaInteractable;        // the cooking side's entry station
+    engine::Ref<engine::GameObject> cookAreaInteractable;     // the cooking side's entry station
     engine::Ref<engine::GameObject> preparetionAreaInteractable;  // the preparation side's entry station
-    engine::Ref<engine::Button> clearButton;                       // empties the kitchen plate
-    engine::Ref<engine::GameObject> readyBell;                     // shown only on the preparation side
+    engine::Ref<engine::Button> clearButton;                      // empties the kitchen plate
+    engine::Ref<engine::GameObject> readyBell;                    // shown only on the preparation side
     Player_OvenSide player_OvenSide = Player_OvenSide::Out;
     UsageStatus usageStatus = UsageStatus::None;
     engine::Ref<engine::GameObject> pastaBubble;

@@ -3,6 +3,8 @@
 namespace game {
 
 void OvenPreparetionEntry::SetSideStations(OvenManager& /*manager*/) const {}
-KitchenSideEntry* OvenPreparetionEntry::OtherSide() const { return nullptr; }
+KitchenSideEntry* OvenPreparetionEntry::OtherSide() const {
+    return nullptr;
+}
 
 }  // namespace game

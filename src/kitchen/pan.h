@@ -29,7 +29,7 @@ class Pan : public engine::Component {
     enum class FoodStates : int32_t { Empty = 0, Filled = 1, Cooking = 2, WaitingForCookedFoodArea = 3 };
     static constexpr StateNames<PanStates, 2> kPanStateNames = {"Active", "Deactive"};
     static constexpr StateNames<FoodStates, 4> kFoodStateNames = {"Empty", "Filled", "Cooking",
-                                                                 "WaitingForCookedFoodArea"};
+                                                                  "WaitingForCookedFoodArea"};
 
     // The cooking clip: its length is the cooking time.
     struct AnimationClip {
@@ -48,7 +48,7 @@ class Pan : public engine::Component {
     AnimationClip cookAnimation;
     engine::Ref<engine::GameObject> foodCooking;  // where the food sits in the pan
     engine::Ref<Pool> cookedFoodPool;
-    engine::Ref<Pool> rawFoodPool;          // the pool of the raw item now in the pan (run time)
+    engine::Ref<Pool> rawFoodPool;            // the pool of the raw item now in the pan (run time)
     engine::Ref<engine::GameObject> rawFood;  // the raw item now in the pan (run time)
     PanStates panState = PanStates::Active;   // authored: a locked pan starts Deactive
     engine::Ref<engine::GameObject> bar;      // the progress bar, shown while cooking

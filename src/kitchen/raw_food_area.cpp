@@ -2,8 +2,12 @@
 
 namespace game {
 void RawFoodArea::OnCreate() {}
-engine::GameObject* RawFoodArea::NextFoodPoint() const { return nullptr; }
-engine::GameObject* RawFoodArea::LastFoodPoint() const { return nullptr; }
+engine::GameObject* RawFoodArea::NextFoodPoint() const {
+    return nullptr;
+}
+engine::GameObject* RawFoodArea::LastFoodPoint() const {
+    return nullptr;
+}
 void RawFoodArea::OpenNewAddedRawFood() {}
 void RawFoodArea::CloseRawFood() {}
 void RawFoodArea::IncreaseRawFood() {}

@@ -18,12 +18,12 @@ class Pool;
 class RawFoodArea : public engine::Component {
   public:
     std::vector<engine::Ref<engine::GameObject>> rawFoods;  // the slots, bottom of the stack first
-    uint8_t currentRawFoodCount = 0;                         // items shown
-    uint8_t rawFoodLimit = 0;                                // capacity: the slot count, taken at creation
-    engine::Ref<engine::GameObject> rawFoodEntry;            // the station shown while outside the kitchen
-    engine::Ref<engine::GameObject> rawFoodToPan;            // the station of the cooking side
-    engine::Ref<Pool> rawFoodPool;                           // flying copies of this area's item
-    uint8_t incoming = 0;                                    // items in flight towards the area (run time)
+    uint8_t currentRawFoodCount = 0;                        // items shown
+    uint8_t rawFoodLimit = 0;                               // capacity: the slot count, taken at creation
+    engine::Ref<engine::GameObject> rawFoodEntry;           // the station shown while outside the kitchen
+    engine::Ref<engine::GameObject> rawFoodToPan;           // the station of the cooking side
+    engine::Ref<Pool> rawFoodPool;                          // flying copies of this area's item
+    uint8_t incoming = 0;                                   // items in flight towards the area (run time)
 
     // rawFoodLimit <- the slot count; every slot from the count on is hidden.
     void OnCreate() override;

@@ -19,11 +19,11 @@ class RawFoodBox {
     virtual ~RawFoodBox() = default;
     virtual bool IsBoxEmpty() const = 0;
     virtual bool CoverIsOpen() const = 0;
-    virtual bool IsRawFood() const = 0;               // its product type is RawFood
-    virtual const OrderItemData* Data() const = 0;    // the supply item it holds
-    virtual void CloseLastItem() = 0;                 // hides the item on top
-    virtual void LastItemSend() = 0;                  // takes the item on top out of the box
-    virtual void FindItem() = 0;                      // shows the new top item in the player's hand
+    virtual bool IsRawFood() const = 0;             // its product type is RawFood
+    virtual const OrderItemData* Data() const = 0;  // the supply item it holds
+    virtual void CloseLastItem() = 0;               // hides the item on top
+    virtual void LastItemSend() = 0;                // takes the item on top out of the box
+    virtual void FindItem() = 0;                    // shows the new top item in the player's hand
 };
 
 class RawFoodEntry : public engine::Component {

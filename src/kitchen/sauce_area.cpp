@@ -5,7 +5,9 @@ void SauceArea::OnCreate() {}
 void SauceArea::AddSauce(uint8_t) {}
 void SauceArea::OpenSauce() {}
 void SauceArea::CloseSauce() {}
-engine::GameObject* SauceArea::GetSauce() { return nullptr; }
+engine::GameObject* SauceArea::GetSauce() {
+    return nullptr;
+}
 void SauceArea::IncreaseSauce() {}
 void SauceArea::DecreaseSauce() {}
 void SauceArea::OpenNewAddedSauceInPart() {}
@@ -14,7 +16,9 @@ void SauceArea::OpenSauceEntry() {}
 void SauceArea::OpenSauceToPlate() {}
 void SauceArea::SetSauceScaleToCurrent() {}
 void SauceArea::SetTomatoSauceScaleToCurrent() {}
-int SauceArea::DepositLimit() const { return 0; }
+int SauceArea::DepositLimit() const {
+    return 0;
+}
 void SauceArea::ShowSlot(int, bool) {}
 void SauceArea::Redraw() {}
 }  // namespace game

@@ -7,5 +7,7 @@ void SauceToPlate::OnDisable() {}
 void SauceToPlate::Interact() {}
 void SauceToPlate::CheckFoodCountToMakeThisInteractable() {}
 void SauceToPlate::AddSauceToPlate() {}
-game::SauceArea* SauceToPlate::SauceArea() const { return sauceArea.Get(); }
+game::SauceArea* SauceToPlate::SauceArea() const {
+    return sauceArea.Get();
+}
 }  // namespace game

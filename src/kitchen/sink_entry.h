@@ -19,10 +19,10 @@ class SinkEntry : public InteractableObject {
     static constexpr int kJumps = 1;
     static constexpr float kJumpSeconds = 1.0f;
 
-    engine::RoutineHandle holdingCheck;                 // the running hold, or none
-    engine::Ref<TrayManager> tray;                      // the player's tray, after creation
-    engine::Ref<DirtyPlatePool> dirtyPlatePool;         // after creation
-    engine::Ref<engine::GameObject> plateJumpPoint;     // where plates land in the sink
+    engine::RoutineHandle holdingCheck;              // the running hold, or none
+    engine::Ref<TrayManager> tray;                   // the player's tray, after creation
+    engine::Ref<DirtyPlatePool> dirtyPlatePool;      // after creation
+    engine::Ref<engine::GameObject> plateJumpPoint;  // where plates land in the sink
 
     void OnStart() override;
     bool ConditionForFrame() override { return true; }

@@ -2,9 +2,13 @@
 
 namespace game {
 
-bool TrashEntry::ConditionForFrame() { return true; }
+bool TrashEntry::ConditionForFrame() {
+    return true;
+}
 void TrashEntry::Interact() {}
 void TrashEntry::TakeTrashFromWorker(ProductBox& /*box*/) {}
-ProductBox* TrashEntry::EmptyBoxInHand() const { return nullptr; }
+ProductBox* TrashEntry::EmptyBoxInHand() const {
+    return nullptr;
+}
 
 }  // namespace game

@@ -21,9 +21,9 @@ class Food;
 class Tray : public engine::Component {
   public:
     // A plate jumps onto its slot and turns level in the same second.
-    static constexpr float kJumpHeight = 0.3f;    // metres above the straight path
-    static constexpr float kJumpSeconds = 1.0f;   // scaled time
-    static constexpr float kTurnSeconds = 1.0f;   // scaled time
+    static constexpr float kJumpHeight = 0.3f;   // metres above the straight path
+    static constexpr float kJumpSeconds = 1.0f;  // scaled time
+    static constexpr float kTurnSeconds = 1.0f;  // scaled time
     static constexpr int kJumpCount = 1;
 
     std::vector<engine::Ref<engine::GameObject>> points;  // slots, in slot order (scene value)

@@ -23,8 +23,8 @@ class TrayManager : public engine::Component {
     static constexpr const char* kTrayFullWarning = "Tray is full!";
     static constexpr float kTrayFullWarningSeconds = 2.0f;  // scaled time
 
-    engine::Ref<Tray> currentTray;            // the tray in use
-    std::vector<engine::Ref<Tray>> trays;     // the trays the player may use (scene value)
+    engine::Ref<Tray> currentTray;         // the tray in use
+    std::vector<engine::Ref<Tray>> trays;  // the trays the player may use (scene value)
 
     // Places the current tray under the hand at its pose and hides it when it is empty.
     void OnCreate() override;

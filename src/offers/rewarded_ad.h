@@ -24,8 +24,7 @@ class RewardedAdRequest {
     // Asks for one video on behalf of `owner`. False, and nothing asked, while an earlier request
     // of this object is still unanswered. Exactly one of the two calls runs later, and only while
     // `owner` still exists.
-    bool Request(engine::Component& owner, std::function<void()> onSuccess,
-                 std::function<void()> onFailed);
+    bool Request(engine::Component& owner, std::function<void()> onSuccess, std::function<void()> onFailed);
 
     bool IsPending() const { return pending; }
 

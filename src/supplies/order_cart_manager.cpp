@@ -15,10 +15,18 @@ void OrderCartManager::RemoveOrder(const OrderInChartUI&) {}
 void OrderCartManager::ClearOrders() {}
 void OrderCartManager::GiveOrders() {}
 void OrderCartManager::FindTotalPrice() {}
-int OrderCartManager::LimitOf(const OrderItemData&) const { return -1; }
+int OrderCartManager::LimitOf(const OrderItemData&) const {
+    return -1;
+}
 void OrderCartManager::ShowLimitNotice(int) const {}
-bool OrderCartManager::TutorialSpagettiAddedToOrder() const { return false; }
-bool OrderCartManager::TutorialTomatoSauceAddedToOrder() const { return false; }
-bool OrderCartManager::TutorialParsleyAddedToOrder() const { return false; }
+bool OrderCartManager::TutorialSpagettiAddedToOrder() const {
+    return false;
+}
+bool OrderCartManager::TutorialTomatoSauceAddedToOrder() const {
+    return false;
+}
+bool OrderCartManager::TutorialParsleyAddedToOrder() const {
+    return false;
+}
 
 }  // namespace game

@@ -22,12 +22,12 @@ class OrderInChartUI;
 
 class OrderCartManager : public engine::Component {
   public:
-    static constexpr int kMaxCount = 255;             // packs in one line
-    static constexpr float kNoticeSeconds = 3.0f;     // the limit notice, scaled time
+    static constexpr int kMaxCount = 255;          // packs in one line
+    static constexpr float kNoticeSeconds = 3.0f;  // the limit notice, scaled time
     static constexpr const char* kLimitNotice = "You can not buy this item more than ";
 
     struct Orders {
-        std::string name;  // the item's itemName
+        std::string name;    // the item's itemName
         float price = 0.0f;  // dollars for one pack
         uint8_t count = 0;   // packs
         engine::Ref<OrderInChartUI> orderInChartUI;

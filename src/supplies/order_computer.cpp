@@ -2,7 +2,9 @@
 
 namespace game {
 
-void OrderComputerEntry::Interact() { InteractableObject::Interact(); }
+void OrderComputerEntry::Interact() {
+    InteractableObject::Interact();
+}
 void OrderComputerEntry::Activate() {}
 void OrderComputerEntry::Deactivate() {}
 void OrderComputerManager::OnCreate() {}
@@ -15,6 +17,8 @@ void OrderComputerUI::SetObjectOpenable() {}
 void OrderComputerUI::OpenMenu(engine::GameObject*, bool) {}
 void OrderComputerUI::OpenScrollView(engine::GameObject*, engine::Button*) {}
 void OrderComputerUI::ChangeAlphaOfButtons(engine::Button*, engine::Button*) {}
-bool OrderComputerUI::IsOpen() const { return false; }
+bool OrderComputerUI::IsOpen() const {
+    return false;
+}
 
 }  // namespace game

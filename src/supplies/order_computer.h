@@ -42,7 +42,7 @@ class OrderComputerManager : public engine::Component {
 
 class OrderComputerUI : public FullScreenPanel {
   public:
-    static constexpr float kReopenSeconds = 0.5f;       // scaled time
+    static constexpr float kReopenSeconds = 0.5f;  // scaled time
     static constexpr float kDimmedTabAlpha = 175.0f / 255.0f;
 
     engine::Ref<engine::GameObject> ui;    // the shop screen

@@ -11,6 +11,8 @@ void OrderDeliveryCanvas::OnClickEnergyButton() {}
 void OrderDeliveryCanvas::RewardSuccess() {}
 void OrderDeliveryCanvas::RewardFailed() {}
 void OrderDeliveryCanvas::CheckAd() {}
-bool OrderDeliveryCanvas::IsOpen() const { return false; }
+bool OrderDeliveryCanvas::IsOpen() const {
+    return false;
+}
 
 }  // namespace game

@@ -20,8 +20,14 @@ void OrderItemUI::Unlock() {}
 void OrderItemUI::Reset() {}
 void OrderItemUI::SetupThisForBeforeTutorial() {}
 void OrderItemUI::SetupThisForAfterTutorial() {}
-bool OrderItemUI::IsLocked() const { return false; }
-bool FoodIngredientOrderItemUI::IsThisIngredientBuyable() const { return true; }
-int SupplyStarLevel() { return 1; }
+bool OrderItemUI::IsLocked() const {
+    return false;
+}
+bool FoodIngredientOrderItemUI::IsThisIngredientBuyable() const {
+    return true;
+}
+int SupplyStarLevel() {
+    return 1;
+}
 
 }  // namespace game

@@ -21,7 +21,7 @@ namespace game {
 
 class OrderItemUI : public engine::Component {
   public:
-    static constexpr uint8_t kMaxCount = 255;      // packs; a byte holds the count
+    static constexpr uint8_t kMaxCount = 255;       // packs; a byte holds the count
     static constexpr float kCheckAdSeconds = 2.0f;  // after an advert's answer, scaled time
 
     engine::Ref<engine::Label> itemNameText;

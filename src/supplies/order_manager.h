@@ -31,7 +31,7 @@ class OrderManager : public engine::Component {
 
     struct Order {
         std::string itemName;
-        int quantity = 1;  // boxes to deliver
+        int quantity = 1;               // boxes to deliver
         engine::DateTime deliveryTime;  // due, wall clock
         bool delivered = false;
         int indexInList = -1;  // the item's template in orderItems, -1 when none
