@@ -60,7 +60,8 @@ void FoodCanvasScrollView::AddNewFoodRecipe(Food* food, bool save) {
     Pool* pool = foods ? static_cast<Pool*>(foods->foodRecipePool.Get()) : nullptr;
     engine::GameObject* parent = content.Get();
     if (!food || !pool || !parent) {
-        engine::Log::Error(!food ? "A ticket was asked for no dish" : "The ticket board has no card pool or no content");
+        engine::Log::Error(!food ? "A ticket was asked for no dish"
+                                 : "The ticket board has no card pool or no content");
         return;
     }
     OrderedFoodSaveLoad* saver = save ? foods->orderedFoodSaveLoad.Get() : nullptr;
