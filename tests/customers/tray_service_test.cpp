@@ -6,6 +6,7 @@
 #include "customers/tables_fixture.h"
 #include "customers/take_dirty_food_plate.h"
 #include "kitchen/final_food.h"
+#include "kitchen/food_canvas_scroll_view.h"
 #include "kitchen/ordering_table_plate_area.h"
 #include "kitchen/tray.h"
 #include "kitchen/tray_manager.h"
@@ -116,6 +117,34 @@ TEST_F(TrayService, AFullTrayLeavesTheDirtyPlateWhereItIs) {
     EXPECT_FALSE(seat.empty);
     EXPECT_EQ(plate->Layer(), kStationLayer);
     EXPECT_TRUE(banner->notificationText->text == "Tray is full!") << banner->notificationText->text;
+}
+
+TEST_F(TrayService, TheWaiterTakesOrdersAndServesFromItsOwnTray) {
+    CustomerAI& ordering = SeatBody(0, Tutorial(), 0, States::WaitPlayerToGiveOrder, Foods().At(0));
+    CustomerAI& hungry = SeatBody(1, Tutorial(), 1, States::WaitFood, Foods().At(1));
+    GameObject* carrier = CreateObject("WaiterTray");
+    game::Tray& waiterTray = *carrier->AddComponent<game::Tray>();
+    waiterTray.points.emplace_back(CreateObject("Slot", &carrier->GetTransform()));
+    GameObject* plate = Manager().CreateFoodPlateForLoadedCustomer(*Foods().At(1));
+    ASSERT_NE(plate, nullptr);
+    if (!plate->GetComponentInChildren<FinalFood>(true)) {
+        GameObject* model = CreateObject("Model", &plate->GetTransform());
+        model->GetTransform().SetSiblingIndex(0);
+        model->AddComponent<FinalFood>()->food = Foods().At(1);
+    }
+    ASSERT_TRUE(waiterTray.PlaceOnFreeSlot(*plate, {}));
+    FoodCanvasScrollView& board = *scene->foodComponents->foodCanvasScrollView;
+    const size_t tickets = board.foodOrders.size();
+    const size_t pulses = Haptics().size();
+
+    Tutorial().GetTableEntry()->TakeOrdersFromWorker(waiterTray);
+    EXPECT_TRUE(ordering.tableTask->ordered);
+    ASSERT_EQ(board.foodOrders.size(), tickets + 1) << "a ticket for the order taken";
+    EXPECT_EQ(board.foodOrders.back().food, Foods().At(0));
+    EXPECT_EQ(Haptics().size(), pulses) << "the waiter's orders make no pulse";
+    EXPECT_EQ(hungry.tableTask->State(), States::GettingFood);
+    EXPECT_EQ(plate->GetTransform().Parent(), &Tutorial().seats[1]->platePoint->GetTransform());
+    EXPECT_TRUE(waiterTray.CheckTrayEmpty());
 }
 
 }  // namespace
