@@ -12,5 +12,22 @@ void AddPlayerSection(engine::World& world, engine::Json& out);
 void AddDaySections(engine::World& world, engine::Json& out);
 // "doorLine", "paymentLine", "customers", "tables".
 void AddCustomerSections(engine::World& world, engine::Json& out);
+// "kitchen": side, usage, the areas' stock, pans, plate, stations.
+void AddKitchenSection(engine::World& world, engine::Json& out);
+
+// "tray", "tickets".
+void AddTraySections(engine::World& world, engine::Json& out);
+// "pass": count, slots (each the plate's path and dish, or null).
+void AddPassSection(engine::World& world, engine::Json& out);
+// "counter": usage, currentCustomer, offered, screen and the payment's sums.
+void AddCounterSection(engine::World& world, engine::Json& out);
+// "computer", "orders", "delivery", "boxes" (snapshot_supplies.cpp).
+void AddSupplySections(engine::World& world, engine::Json& out);
+
+// "star", "energy", "energyLabel", "energyCapacity".
+void AddStarSections(engine::World& world, engine::Json& out);
+
+// "staff", "workers".
+void AddStaffSections(engine::World& world, engine::Json& out);
 
 }  // namespace app

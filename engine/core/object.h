@@ -64,6 +64,9 @@ class Ref {
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsSet() const { return Get() != nullptr; }
+    // Whether the target still lives; unlike IsSet it needs no complete T, so a folder that only
+    // forward-declares a class above it can still ask whether one is referenced.
+    bool IsLive() const { return generation != 0 && Object::Resolve(slot, generation) != nullptr; }
     void Reset() { slot = generation = 0; }
 
     // A destroyed target compares equal to nothing, and to every other empty Ref.

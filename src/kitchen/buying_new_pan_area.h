@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ class Pan;
 
 class BuyingNewPanArea : public engine::Component {
   public:
+    static constexpr const char* kNotEnoughEnergy = "Not enough energy.";
+    static constexpr float kWarningSeconds = 2.0f;
+
     uint8_t energyCount = 0;  // the energy price
     std::string saveKey;      // preference key of the purchase
     std::vector<engine::Ref<Pan>> pans;
@@ -29,9 +33,9 @@ class BuyingNewPanArea : public engine::Component {
     engine::Ref<engine::Label> energyLabel;
     engine::Ref<engine::Button> button;
 
-    // How energy is spent (the amount is negative for a cost). The energy manager sets it; while it
-    // is empty a purchase logs that no energy could be taken.
-    static std::function<void(int)> changeEnergy;
+    // How energy is spent (the amount is negative for a cost); tests and tools may set it. Empty:
+    // the game's energy manager is asked.
+    static inline std::function<void(int)> changeEnergy;
 
     void OnCreate() override;
     void Bought();
@@ -39,7 +43,9 @@ class BuyingNewPanArea : public engine::Component {
     bool IsBought() const;
 
   private:
+    // The one place the extension's price is taken.
     static void SpendEnergy(int amount);
+    engine::Subscription buttonClick;
 };
 
 }  // namespace game

@@ -126,11 +126,20 @@ class FoodCanvasScrollView : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // What the board reads from the kitchen around it (food_canvas_scroll_view_links.cpp).
+    // The ingredients placed on the kitchen plate, in placement order, or null without a plate.
+    const std::vector<const FoodIngredients*>* KitchenPlateIngredients() const;
+    // The ready-food experience, shown rising from the kitchen bell.
+    void GrantReadyFoodExperience();
+
     bool horizontal = false;
     bool animating = false;
+    bool scrollingBack = false;     // SmoothScrollUnExpended is moving the strip to its start
+    std::vector<bool> takenPlates;  // the matching pass's plates already serving a ticket
     engine::RoutineHandle layoutRoutine;
     engine::RoutineHandle scrollRoutine;
     engine::Subscription clickSubscription;
+    engine::Subscription scrollSubscription;
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ class KitchenPlate : public engine::Component {
     std::vector<const FoodIngredients*> currentFoodIngredients;
 
     void SetCurrentFood(FinalFood* finalFood);
-    FinalFood* GetCurrentFood() const { return currentFood.Get(); }
+    FinalFood* GetCurrentFood() const;
 
     // False without a model; otherwise whether the model has a free slot for `ingredient`.
     bool IngredientCanBeAdded(const FoodIngredients* ingredient) const;

@@ -10,16 +10,22 @@
 // prefabIndex is not a dish of the list is skipped and logged with the file's name; the rest
 // loads. A write that fails logs "Save error: " and the reason; the list in memory keeps the change
 // and the next successful write stores it.
+//
+// Writes are asked for at each change and made once at the frame's end, off the game thread
+// (engine::DeferredWrites): one atomic write costs milliseconds, and a table that orders for all
+// its guests adds several tickets in one frame. A pause or quit waits for them; a change not yet
+// taken when the saver goes is written at once.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/storage/deferred_writes.h"
 
 namespace game {
 
-class OrderedFoodSaveLoad : public engine::Component {
+class OrderedFoodSaveLoad : public engine::Component, private engine::DeferredWrites::Source {
   public:
     static constexpr const char* kFileName = "OrderedFoods.json";
     static constexpr float kReadyCheckDelaySeconds = 1.0f;  // the pass and the tray restore first
@@ -32,6 +38,9 @@ class OrderedFoodSaveLoad : public engine::Component {
     };
 
     std::vector<OrderedFoodData> orderedFoodList;
+
+    OrderedFoodSaveLoad() = default;
+    ~OrderedFoodSaveLoad() override;
 
     // The data directory's kFileName unless a test set another path.
     const std::string& savePath() const;
@@ -52,8 +61,15 @@ class OrderedFoodSaveLoad : public engine::Component {
     static std::string ToText(const OrderedFoodListWrapper& wrapper);
 
   private:
+    // engine::DeferredWrites::Source
+    const std::string& DeferredPath() const override { return requestedPath; }
+    std::string TakeContents() override;
+    void OnWriteFailed() override;
+
     std::string pathOverride;
     mutable std::string defaultPath;
+    std::string requestedPath;  // the path of the write asked for
+    bool requested = false;     // a write is asked for and its contents not yet taken
 };
 
 }  // namespace game

@@ -7,7 +7,11 @@
 // for 1 s). A saved pan with food comes back Filled with a raw item, and cooks from the start.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
 
 #include "engine/core/world.h"
 #include "frame/state_machine.h"
@@ -80,7 +84,27 @@ class Pan : public engine::Component {
   private:
     engine::Routine Cook();
     // Sends the cooked item to its area if it has room; true when it did.
-    bool TrySendCookedFood(engine::GameObject& item);
+    bool TrySendCookedFood(engine::GameObject* item);
+};
+
+// PanRoster: the kitchen's pans by their registry names ("stewpot1" .. "pan3"). A dish bought in
+// the recipe shop names the pans it brings into use; the roster activates them (a pan on an unbought
+// stove extension stays out of use until the extension is bought). It sits on an object that is
+// always shown, since locked pans are hidden and could not listen themselves.
+class PanRoster : public engine::Component {
+  public:
+    struct Entry {
+        std::string name;
+        engine::Ref<Pan> pan;
+    };
+    std::vector<Entry> pans;
+
+    void OnCreate() override;
+    // Activates the pan of that name; unknown names are ignored.
+    void ActivatePan(std::string_view name);
+
+  private:
+    engine::Subscription brought;
 };
 
 }  // namespace game

@@ -74,7 +74,6 @@ class SauceArea : public engine::Component {
     int DepositLimit() const;
     void ShowSlot(int index, bool shown);
     void Redraw();
-    int scheduledUnits = 0;  // units of AddSauce not yet shown
 };
 
 }  // namespace game

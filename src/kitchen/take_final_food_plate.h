@@ -52,13 +52,13 @@ class TakeFinalFoodPlate : public InteractableObject {
     void MakeThisInteractable();
     // Off the look ray (default layer); also for plates restored on the tray.
     void MakeThisUnInteractable();
-    void FreshFood(Food* food);
+    void FreshFood(const Food* food);
     void SetPool(Pool& owner);
     // Back to its pool, tickets forgotten, every ingredient slot hidden.
     void BackToPool();
 
     // The dish on the plate, or null.
-    Food* GetFood() const;
+    const Food* GetFood() const;
     // Whether the player's tray took this plate and its ready panel has yet to count it off.
     bool IsOnTray() const;
 

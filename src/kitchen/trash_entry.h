@@ -20,10 +20,10 @@ class SimulationPlayerComponents;
 class TrashBoxCalls {
   public:
     virtual ~TrashBoxCalls() = default;
-    // Whether the box has no items left.
-    virtual bool IsEmpty(ProductBox& box) const = 0;
-    // The player's box in hand falls into the trash at `point` (world).
-    virtual void PlayerThrowToTrash(ProductBox& box, engine::Vector3 point) = 0;
+    // Whether the player carries a box and it has no items left.
+    virtual bool HoldsEmptyBox(const SimulationPlayerComponents& player) const = 0;
+    // The box in the player's hand falls into the trash at `point` (world).
+    virtual void PlayerThrowToTrash(SimulationPlayerComponents& player, engine::Vector3 point) = 0;
     // A worker's box falls into the trash at `point` (world).
     virtual void WorkerThrowToTrash(ProductBox& box, engine::Vector3 point) = 0;
 };
@@ -45,7 +45,7 @@ class TrashEntry : public InteractableObject {
     void TakeTrashFromWorker(ProductBox& box);
 
   private:
-    ProductBox* EmptyBoxInHand() const;
+    bool HoldsEmptyBox() const;
 };
 
 }  // namespace game

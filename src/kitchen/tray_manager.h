@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "kitchen/tray.h"
 
 namespace game {
 
 class Food;
-class Tray;
 
 class TrayManager : public engine::Component {
   public:

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,12 @@ class TraySaveLoad : public engine::Component {
     static engine::Json ToJson(const SavedData& data);
     // The record in `json`, or nullopt with `problem` set when it has the wrong shape.
     static std::optional<SavedData> FromJson(const engine::Json& json, std::string& problem);
+
+  private:
+    // Puts a pooled plate of each listed dish on its slot of the current tray; `skip` logs an
+    // entry that cannot be restored.
+    void RestorePlates(const std::vector<int>& foodIndexes,
+                       const std::function<void(const std::string&)>& skip);
 };
 
 }  // namespace game

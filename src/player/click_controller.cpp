@@ -43,9 +43,7 @@ void ClickControllerForButtonInsideKitchen::OnPointerUp(const engine::PointerEve
 }
 
 bool ClickControllerForButtonInsideKitchen::PlayerUsesKitchen() const {
-    // The kitchen sides plug in here: read ovenManager's usageStatus once OvenManager exists; until
-    // then no side is ever in use, so the controls always come back.
-    return false;
+    return playerUsesKitchen && playerUsesKitchen();
 }
 
 }  // namespace game

@@ -36,6 +36,9 @@ class ClickControllerForButtonInsideKitchen : public engine::Component {
   public:
     engine::Ref<OvenManager> ovenManager;
     engine::Ref<SimulationPlayer> player;
+    // Whether the player works inside a kitchen side; set by the kitchen, which this folder cannot
+    // see (unset: never).
+    static inline bool (*playerUsesKitchen)() = nullptr;
 
     void OnPointerDown(const engine::PointerEventData& event) override;
     void OnPointerUp(const engine::PointerEventData& event) override;

@@ -5,7 +5,8 @@
 //
 // Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell,
 // entrance, dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools,
-// menu, managers, tables, customers.
+// menu, managers, tables, customers, kitchen sides and pass.
+// menu, managers, tables, customers, counter.
 #pragma once
 
 #include <vector>
@@ -29,6 +30,7 @@ class DemoLamp;
 class DirtCleaningCanvas;
 class DirtyPlatePool;
 class FoodIngredientImagePool;
+class FinalFood;
 class FoodList;
 class FoodRecipePool;
 class GainExpCanvas;
@@ -122,6 +124,9 @@ struct RestaurantBuild {
     // ---- the menu (restaurant_menu.cpp)
     Ref<FoodList> foodList;
 
+    // ---- the kitchen sides: the preparation table's top centre, in front of the pass (kitchen)
+    Ref<engine::GameObject> preparationTableTop;
+
     // ---- the registry (managers) and the dining room's seating (tables, then customers)
     Ref<SimulationSceneComponents> registry;
     Ref<RestaurantManager> restaurantManager;
@@ -145,5 +150,18 @@ void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
 void BuildTables(RestaurantBuild& build);
 void BuildCustomers(RestaurantBuild& build);
+void BuildTrayAndTickets(RestaurantBuild& build);  // after the managers (restaurant_tray.cpp)
+void BuildCooking(RestaurantBuild& build);
+
+// The two plate models: a FinalFood whose children are its hidden ingredient slots, in slot order,
+// and whose dish is the catalogue's first dish of that base. The kitchen plate holds one of each;
+// every finished plate carries a copy as its first child, laid out child for child the same.
+enum class PlateModel { Spagetti, Steak };
+FinalFood* BuildPlateModel(const Builder& b, PlateModel model, engine::Transform* parent,
+                           const FoodList* list);
+void BuildPass(RestaurantBuild& build);
+void BuildCounter(RestaurantBuild& build);
+void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
+void BuildStaff(RestaurantBuild& build);
 
 }  // namespace game::scene

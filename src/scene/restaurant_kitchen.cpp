@@ -1,7 +1,8 @@
 // The kitchen (steel counter along the back wall with the stoves, the hood and the sink; the pass
-// through the divider wall with its heat lamps; plate shelves) and the worker room (lockers, a
-// bench, a small table). The kitchen's stations arrive with the kitchen subsystem; the floor in
-// front of the counter is left free for them.
+// through the divider wall with its heat lamps; the preparation table in front of the pass; plate
+// shelves) and the worker room (lockers, a bench, a small table). The kitchen's stations stand on
+// the counter and the preparation table (restaurant_pass.cpp and the cooking step); the floor in
+// front of them is left free.
 //
 // [SECTION] Kitchen   [SECTION] Pass   [SECTION] Worker room
 #include <algorithm>
@@ -27,6 +28,7 @@ constexpr float kStoveFrom = -6.8f;
 constexpr float kStoveTo = -3.2f;
 constexpr float kSinkFrom = 1.4f;
 constexpr float kSinkTo = 2.6f;
+constexpr float kPrepTableDepth = 0.7f;
 
 // ---------------------------------------------------------------- [SECTION] Kitchen
 // Grout lines over a white tile wall, so it reads as tiles: a grid of thin strips standing a
@@ -153,6 +155,21 @@ void Pass(const Builder& b, engine::Transform* kitchen) {
             {L::kPassRight, L::kPassLintel - 0.12f, L::kDividerZ}, m.brass);
 }
 
+// The preparation table in front of the pass, kitchen side: plates are made up here and slid
+// straight onto the pass. Its top is published for the stations that stand on it.
+engine::GameObject* PreparationTable(const Builder& b, engine::Transform* kitchen) {
+    const Materials& m = b.Mat();
+    engine::GameObject* table = Builder::Group("PreparationTable", kitchen);
+    engine::Transform* t = &table->GetTransform();
+    const float z0 = L::kDividerZ + L::kWallThickness + 0.35f, z1 = z0 + kPrepTableDepth;
+    const float top = L::kKitchenCounterHeight;
+    b.Block("Body", t, {L::kPassLeft, 0.0f, z0 + 0.03f}, {L::kPassRight, top - kTopThickness, z1 - 0.03f},
+            m.steelDark, Body::Obstacle);
+    b.Block("Top", t, {L::kPassLeft - 0.02f, top - kTopThickness, z0}, {L::kPassRight + 0.02f, top, z1},
+            m.steel);
+    return Builder::Group("Top", t, {(L::kPassLeft + L::kPassRight) * 0.5f, top, (z0 + z1) * 0.5f});
+}
+
 // ---------------------------------------------------------------- [SECTION] Worker room
 void StaffRoom(const Builder& b, engine::Transform* room) {
     const Materials& m = b.Mat();
@@ -190,6 +207,7 @@ void BuildKitchen(RestaurantBuild& build) {
               L::kBuildingBack, 0.0f, L::kRoomHeight);
     Shelves(b, kitchen);
     Pass(b, kitchen);
+    build.preparationTableTop = PreparationTable(b, kitchen);
 }
 
 void BuildWorkerRoom(RestaurantBuild& build) {

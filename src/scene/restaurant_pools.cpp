@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "customers/take_dirty_food_plate.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/render/outline.h"
 #include "engine/ui/layout_group.h"
 #include "frame/pool.h"
 #include "kitchen/plate_pools.h"
@@ -37,42 +40,28 @@ engine::GameObject* Plate(const Builder& b, const std::string& name, engine::Tra
     return root;
 }
 
-engine::Prefab SteakPlate(KitPtr kit) {
-    return {"SteakPlate", [kit](engine::Transform* parent) {
+// A finished plate: its first child is a copy of the kitchen's plate model, shown slot by slot as
+// the kitchen plate was made up; then the plate itself. The dish's ingredients are not known here
+// (the menu comes later): a copy only ever shows children by index.
+engine::Prefab FinishedPlate(KitPtr kit, PlateModel model, const char* name) {
+    return {name, [kit, model, name](engine::Transform* parent) {
                 const Builder b(*kit);
-                engine::GameObject* root = Plate(b, "SteakPlate", parent);
-                engine::Transform* t = &root->GetTransform();
-                b.Shape("Steak", t, b.Mesh().box, b.Mat().steak, {0.0f, 0.035f, 0.0f}, {0.15f, 0.03f, 0.1f},
-                        {0.0f, 20.0f, 0.0f});
-                b.Shape("Mushrooms", t, b.Mesh().sphere, b.Mat().leftovers, {0.07f, 0.03f, 0.05f},
-                        {0.04f, 0.025f, 0.04f});
-                for (int i = 0; i < 3; ++i) {
-                    b.Shape("Parsley" + std::to_string(i + 1), t, b.Mesh().box, b.Mat().parsley,
-                            {-0.03f + 0.03f * static_cast<float>(i), 0.052f,
-                             -0.01f + 0.012f * static_cast<float>(i)},
-                            {0.012f, 0.004f, 0.012f});
-                }
+                engine::GameObject* root = engine::CreateObject(name, parent);
+                BuildPlateModel(b, model, &root->GetTransform(), nullptr);
+                b.Shape("Plate", &root->GetTransform(), b.Mesh().roundCylinder, b.Mat().plate,
+                        {0.0f, kPlateThickness * 0.5f, 0.0f},
+                        {kPlateDiameter, kPlateThickness, kPlateDiameter});
                 root->AddComponent<TakeFinalFoodPlate>();
                 return root;
             }};
 }
 
+engine::Prefab SteakPlate(KitPtr kit) {
+    return FinishedPlate(std::move(kit), PlateModel::Steak, "SteakPlate");
+}
+
 engine::Prefab SpaghettiPlate(KitPtr kit) {
-    return {"SpagettiPlate", [kit](engine::Transform* parent) {
-                const Builder b(*kit);
-                engine::GameObject* root = Plate(b, "SpagettiPlate", parent);
-                engine::Transform* t = &root->GetTransform();
-                // A heap of thin strands, crossing each other.
-                for (int i = 0; i < 6; ++i) {
-                    b.Shape("Strand" + std::to_string(i + 1), t, b.Mesh().cylinder, b.Mat().pasta,
-                            {0.0f, 0.03f + 0.006f * static_cast<float>(i % 3), 0.0f}, {0.012f, 0.16f, 0.012f},
-                            {90.0f, 30.0f * static_cast<float>(i), 0.0f});
-                }
-                b.Shape("Sauce", t, b.Mesh().roundCylinder, b.Mat().tomato, {0.0f, 0.048f, 0.0f},
-                        {0.07f, 0.012f, 0.07f});
-                root->AddComponent<TakeFinalFoodPlate>();
-                return root;
-            }};
+    return FinishedPlate(std::move(kit), PlateModel::Spagetti, "SpagettiPlate");
 }
 
 engine::Prefab DirtyPlate(KitPtr kit) {
@@ -81,6 +70,13 @@ engine::Prefab DirtyPlate(KitPtr kit) {
                 engine::GameObject* root = Plate(b, "DirtyPlate", parent);
                 b.Shape("Leftovers", &root->GetTransform(), b.Mesh().stains[0], b.Mat().leftovers,
                         {0.0f, kPlateThickness + 0.001f, 0.0f}, {0.14f, 1.0f, 0.12f});
+                // The plate's station: a box to aim at, a trigger so nobody trips on it.
+                engine::BoxCollider* box = root->AddComponent<engine::BoxCollider>();
+                box->isTrigger = true;
+                box->size = {kPlateDiameter, 0.08f, kPlateDiameter};
+                box->center = {0.0f, 0.04f, 0.0f};
+                root->AddComponent<engine::Outline>()->SetEnabled(false);
+                root->AddComponent<TakeDirtyFoodPlate>()->actionSprite = engine::Sprite("tray", p::kInk);
                 return root;
             }};
 }

@@ -39,8 +39,14 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"pools", scene::BuildPools},
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"tray and tickets", scene::BuildTrayAndTickets},
+        {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
+        {"cooking", scene::BuildCooking},
+        {"kitchen sides and pass", scene::BuildPass},
+        {"counter", scene::BuildCounter},
+        {"staff", scene::BuildStaff},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });

@@ -1,0 +1,107 @@
+// Screenshots of the kitchen's two sides in an offscreen window: the cooking side's stoves through
+// its camera, and the preparation side with finished plates on the pass behind the table. Each is
+// compared with a picture the food must change, and written to screens/ for a person to look at.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "frame/pool.h"
+#include "frame/registries.h"
+#include "kitchen/final_food_plate_entry.h"
+#include "kitchen/ordering_table_plate_area.h"
+#include "kitchen/oven_manager.h"
+#include "windowed_game.h"
+
+namespace app_test {
+namespace {
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    // Share of the pixels of a rectangle (fractions of the frame, top left first) that differ from
+    // `other` by more than `threshold` in any channel.
+    float Changed(const Shot& other, float x0, float y0, float x1, float y1, int threshold = 40) const {
+        if (other.rgba.size() != rgba.size()) return 1.0f;
+        int changed = 0, n = 0;
+        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
+            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+                bool differs = false;
+                for (size_t c = 0; c < 3; ++c) differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > threshold;
+                changed += differs ? 1 : 0;
+                ++n;
+            }
+        }
+        return n ? static_cast<float>(changed) / static_cast<float>(n) : 0.0f;
+    }
+};
+
+class SidesScreenshots : public WindowedGameTest {
+  protected:
+    void SetUp() override {
+        std::string error;
+        if (!StartInWindow("sides-screens", &error)) GTEST_SKIP() << "no offscreen window: " << error;
+        game->Run("advance 8");
+        ASSERT_EQ(game->Snapshot().Find("scene")->AsInt(), 1);
+    }
+    Shot Take(const std::string& name) {
+        game->Run("frames 1");
+        Shot s;
+        engine::Renderer* renderer = engine::Renderer::Of(game->session.GetWorld());
+        EXPECT_NE(renderer, nullptr);
+        if (!renderer || !renderer->CaptureFrame(s.width, s.height, s.rgba)) return s;
+        std::filesystem::create_directories("screens");
+        engine::WritePng("screens/" + name + ".png", s.width, s.height, s.rgba);
+        return s;
+    }
+    // Finished plates standing on the pass, as the bell leaves them once they have landed.
+    void PlatesOnThePass() {
+        auto* kitchen = game::SimulationSceneComponents::Instance()->kitchenComponents.Get();
+        game::OrderingTablePlateArea* pass = kitchen->orderingTablePlateArea.Get();
+        game::Pool* pools[] = {kitchen->spagettiPool.Get(), kitchen->steakPool.Get(), kitchen->spagettiPool.Get()};
+        for (uint8_t i = 0; i < 3; ++i) {
+            engine::GameObject* slot = pass->PlatePoint(i);
+            engine::GameObject* plate = pools[i]->SpawnAndGetObject({});
+            slot->GetComponent<game::FinalFoodPlateEntry>()->MakeThisUnInteractable();
+            plate->GetTransform().SetParent(&slot->GetTransform(), false);
+            plate->GetTransform().SetLocalPosition({});
+            pass->IncreasePlateCount();
+            pass->AddFinalFood(*plate);
+        }
+    }
+    game::OvenManager::Player_OvenSide Side() const {
+        return game::SimulationSceneComponents::Instance()->kitchenComponents->ovenManager->player_OvenSide;
+    }
+    void EnterCookingSide() {
+        game->Run("goto OvenCookEntry");
+        game->Run("look OvenCookEntry");
+        game->Run("frames 2");
+        game->Run("press interact");
+        game->Run("release interact");
+        game->Run("advance 1.1");
+    }
+};
+
+TEST_F(SidesScreenshots, TheCookingSideThenThePreparationSideWithPlatesOnThePass) {
+    const Shot outside = Take("kitchen_outside");
+    EnterCookingSide();
+    ASSERT_EQ(Side(), game::OvenManager::Player_OvenSide::InCooking);
+    const Shot cooking = Take("kitchen_cooking_side");
+    EXPECT_GT(cooking.Changed(outside, 0.1f, 0.3f, 0.9f, 0.8f), 0.3f) << "the view cut to the stoves";
+
+    game->Run("click OvenCookEntry.rightButton");
+    game->Run("advance 1.1");
+    ASSERT_EQ(Side(), game::OvenManager::Player_OvenSide::IsInPreparetion);
+    const Shot emptyPass = Take("kitchen_preparation_side_empty_pass");
+    PlatesOnThePass();
+    const Shot prep = Take("kitchen_preparation_side");
+    EXPECT_EQ(game->Snapshot().Find("pass")->Find("count")->AsInt(), 3);
+    // The pass shelf runs across the upper middle of the view, behind the table.
+    EXPECT_GT(prep.Changed(emptyPass, 0.15f, 0.25f, 0.85f, 0.5f), 0.01f) << "plates stand on the pass";
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,162 @@
+// The kitchen plate: bases and toppings, the dish check and its warnings, the send to the pass,
+// the return of placed units, the topping areas' stock drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cooking_fixture.h"
+
+using namespace cooking_test;
+using game::SauceArea;
+
+namespace {
+game::SauceToPlate* Station(game::KitchenPlate& plate, Kind kind) {
+    for (const auto& s : plate.sauces) {
+        if (s->IngredientData()->ingredientsList == kind) return s.Get();
+    }
+    return nullptr;
+}
+}  // namespace
+
+class PlateKitchen : public CookingKitchen {
+  protected:
+    void SetUp() override {
+        CookingKitchen::SetUp();
+        StockCooked(2);
+        tomato->AddSauce(4);
+        parsley->AddSauce(3);
+        Run(1.0f);
+    }
+
+    // The base flies for a second before it counts; toppings count at once.
+    void PlacePasta() {
+        toPlate->AddFoodToPlate();
+        Run(game::CookedFoodToPlate::kFlightSeconds + 0.05f);
+    }
+    void Place(Kind topping) { Station(*plate, topping)->AddSauceToPlate(); }
+};
+
+TEST_F(PlateKitchen, ARecognisedDishNotYetBoughtShowsOnlyItsOwnWarning) {
+    PlacePasta();
+    Place(Kind::TomatoSauce);
+    Place(Kind::Parsley);
+    const game::Food* dish = pastaTomato;
+    EXPECT_FALSE(plate->CheckIngredientsCorrectForAnyFood(dish));
+    EXPECT_EQ(dish, nullptr);
+    EXPECT_EQ(Banners(game::KitchenPlate::kNotCookableWarning), 1);
+    EXPECT_EQ(Banners(game::KitchenPlate::kNoFoodWarning), 0) << "a match was found, it is just not bought";
+    EXPECT_EQ(plate->currentFoodIngredients.size(), 3u) << "the plate keeps its ingredients";
+}
+
+TEST_F(PlateKitchen, AnUnknownPlateWarnsAndClearingReturnsEachPlacedUnitOnce) {
+    PlacePasta();
+    Place(Kind::Parsley);
+    const game::Food* dish = nullptr;
+    EXPECT_FALSE(plate->CheckIngredientsCorrectForAnyFood(dish));
+    EXPECT_EQ(Banners(game::KitchenPlate::kNoFoodWarning), 1);
+    EXPECT_EQ(Banners(game::KitchenPlate::kNotCookableWarning), 0);
+    EXPECT_EQ(cookedArea->currentCookedFoodCount, 1);
+    EXPECT_EQ(parsley->currentSauceCount, 2);
+    EXPECT_EQ(tomato->currentSauceCount, 4);
+
+    plate->ClearPlate();
+    Run(0.5f);
+    EXPECT_EQ(cookedArea->currentCookedFoodCount, 2) << "the pasta is back";
+    EXPECT_EQ(parsley->currentSauceCount, 3) << "the parsley is back";
+    EXPECT_EQ(tomato->currentSauceCount, 4) << "tomato was never placed, so none comes back";
+    EXPECT_EQ(plate->GetCurrentFood(), nullptr);
+    EXPECT_TRUE(plate->currentFoodIngredients.empty());
+    EXPECT_EQ(ShownChildren(model->GetGameObject()), 0);
+}
+
+TEST_F(PlateKitchen, ASecondUnitOfAToppingIsRefusedWhileItsOnlySlotIsShown) {
+    PlacePasta();
+    Place(Kind::TomatoSauce);
+    Place(Kind::TomatoSauce);
+    EXPECT_EQ(tomato->currentSauceCount, 3) << "one unit left the stock, not two";
+    EXPECT_EQ(plate->currentFoodIngredients.size(), 2u);
+    Place(Kind::Parsley);
+    plate->ClearPlate();
+    Run(0.5f);
+    EXPECT_EQ(tomato->currentSauceCount, 4);
+    EXPECT_EQ(parsley->currentSauceCount, 3);
+}
+
+TEST_F(PlateKitchen, ToppingsNeedABaseFirst) {
+    Place(Kind::TomatoSauce);
+    EXPECT_EQ(tomato->currentSauceCount, 4) << "no model yet: nothing leaves the stock";
+    EXPECT_TRUE(plate->currentFoodIngredients.empty());
+}
+
+TEST_F(PlateKitchen, TheActiveSlotsAreWrittenAsIndexesEachFollowedByAnUnderscore) {
+    EXPECT_EQ(plate->GetActiveIngredientsOfFood(), "") << "no model";
+    PlacePasta();
+    EXPECT_EQ(plate->GetActiveIngredientsOfFood(), "0_");
+    Place(Kind::Parsley);
+    EXPECT_EQ(plate->GetActiveIngredientsOfFood(), "0_2_");
+}
+
+// ---------------------------------------------------------------- Topping stock drawing
+struct LevelCase {
+    const char* name;
+    SauceArea::SauceTypes type;
+    int units;
+    float scaleY;
+    float rise;  // above the empty height
+};
+
+class SauceLevels : public CookingKitchen, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(SauceLevels, TheLevelObjectFollowsTheStock) {
+    const LevelCase& c = GetParam();
+    tomato->sauceType = c.type;
+    tomato->AddSauce(static_cast<uint8_t>(c.units));
+    Run(0.2f * static_cast<float>(c.units) + SauceArea::kRedrawSeconds + 0.1f);
+    const engine::Transform& level = tomato->sauces[0]->GetTransform();
+    EXPECT_NEAR(level.LocalScale().y, c.scaleY, 1e-4f);
+    EXPECT_NEAR(level.LocalPosition().y - tomato->tomatoSaucePositionY, c.rise, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlateKitchen, SauceLevels,
+    ::testing::Values(LevelCase{"HalfOfTen", SauceArea::SauceTypes::ScaleInY, 5, 0.5f, 0.0f},
+                      LevelCase{"EmptyDrawsBelowNothing", SauceArea::SauceTypes::ScaleInY, 0, -0.1f, 0.0f},
+                      LevelCase{"TomatoRisesWithThree", SauceArea::SauceTypes::TomatoSuce, 3, 0.3f, 0.06f},
+                      LevelCase{"TomatoRiseCapsAtHalfTheLimit", SauceArea::SauceTypes::TomatoSuce, 8, 0.8f,
+                                0.10f}),
+    [](const ::testing::TestParamInfo<LevelCase>& c) { return std::string(c.param.name); });
+
+TEST_F(CookingKitchen, DepositsStopAtTheReserveButReturnsMayFillIt) {
+    tomato->AddSauce(10);
+    Run(2.5f);
+    EXPECT_EQ(tomato->currentSauceCount, 10) << "the limit is the cap";
+    EXPECT_TRUE(tomato->IsFull()) << "deposits stop two short of the limit";
+    tomato->AddSauce(1);
+    Run(0.1f);
+    EXPECT_EQ(tomato->currentSauceCount, 10) << "never past the limit";
+}
+
+TEST_F(PlateKitchen, AnotherBaseNeverSwitchesTheModelUnderPlacedIngredients) {
+    game::CookedFoodToPlate* meatBase = nullptr;
+    game::FinalFood* steakModel = nullptr;
+    {
+        engine::CreationBatch batch;
+        steakModel =
+            engine::CreateObject("SteakModel", &plate->GetTransform())->AddComponent<game::FinalFood>();
+        auto* slot = engine::CreateObject("Meat", &steakModel->GetTransform())
+                         ->AddComponent<game::FoodIngredientInsideKitchenPlate>();
+        slot->ingredient = I(Kind::Meat);
+        steakModel->foodIngredientsInPlate.push_back(slot);
+        meatBase = engine::CreateObject("MeatToPlate")->AddComponent<game::CookedFoodToPlate>();
+        meatBase->plate = plate;
+        meatBase->foodIngredient = I(Kind::Meat);
+        meatBase->cookedFoodArea = cookedArea;
+        meatBase->finalFood = steakModel;
+    }
+    PlacePasta();
+    meatBase->AddFoodToPlate();
+    EXPECT_EQ(plate->GetCurrentFood(), model) << "the pasta on the plate keeps the spaghetti model";
+    plate->ClearPlate();
+    Run(0.5f);
+    EXPECT_EQ(cookedArea->currentCookedFoodCount, 2) << "so the pasta can still go back";
+}
