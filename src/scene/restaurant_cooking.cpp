@@ -81,6 +81,7 @@ constexpr std::array<PanSpot, 6> kPans = {{
     {"pan3", false, true, false, {-3.7f, kTop, kBurnerFront}},
 }};
 constexpr float kKnobHeight = kTop - 0.16f;  // on the cupboard front under the stove
+constexpr float kKnobOffset = 0.12f;         // sideways from its burner's column
 constexpr float kPastaCookSeconds = 6.0f;    // the stewpot's clip: pasta's cooking time
 constexpr float kMeatCookSeconds = 8.0f;     // the pan's clip: meat's cooking time
 
@@ -284,8 +285,11 @@ Pan* BuildPan(const Builder& b, const PanSpot& spot, engine::Transform* parent) 
     pan->fillingImage = bar.fill;
     canvas->GetGameObject().SetActive(false);
 
-    // The knob on the cupboard front, with its light beside it.
-    const Vector3 knobAt{spot.position.x, kKnobHeight, kCounterFront - 0.02f};
+    // The knob on the cupboard front, with its light beside it: a front burner's knob sits left of
+    // the burner, a back burner's right of it, so the two of one column never overlap.
+    const bool backRow = spot.position.z > kBurnerFront;
+    const Vector3 knobAt{spot.position.x + (backRow ? kKnobOffset : -kKnobOffset), kKnobHeight,
+                         kCounterFront - 0.02f};
     engine::GameObject* knobObject =
         Station(std::string(spot.name) + "Knob", parent, knobAt, {0.1f, 0.1f, 0.06f}, {0.0f, 0.0f, 0.0f});
     b.Shape("Dial", &knobObject->GetTransform(), b.Mesh().cylinder, m.steel, {}, {0.06f, 0.03f, 0.06f},
@@ -426,9 +430,8 @@ void BuildCooking(RestaurantBuild& build) {
     for (size_t i = 0; i < kPans.size(); ++i) {
         if (kPans[i].onExtension) extension->pans.push_back(pans[i]);
     }
-    engine::RectTransform* sign =
-        ui::WorldCanvas("StoveExtensionSign", &extensionRoot->GetTransform(), kExtensionSign,
-                        {0.0f, 0.0f, 0.0f}, {110.0f, 46.0f}, 6.0f);
+    engine::RectTransform* sign = ui::WorldCanvas("StoveExtensionSign", &extensionRoot->GetTransform(),
+                                                  kExtensionSign, {0.0f, 0.0f, 0.0f}, {110.0f, 46.0f}, 6.0f);
     ui::AddRounded(*sign, p::kCard, 10.0f);
     extension->lockObject = &sign->GetGameObject();
     engine::Button* buy = ui::MakeButton("BuyingNewPanArea.button", sign, {0.5f, 0.5f}, {0.0f, 0.0f},
