@@ -426,9 +426,8 @@ void BuildCooking(RestaurantBuild& build) {
     for (size_t i = 0; i < kPans.size(); ++i) {
         if (kPans[i].onExtension) extension->pans.push_back(pans[i]);
     }
-    engine::RectTransform* sign =
-        ui::WorldCanvas("StoveExtensionSign", &extensionRoot->GetTransform(), kExtensionSign,
-                        {0.0f, 0.0f, 0.0f}, {110.0f, 46.0f}, 6.0f);
+    engine::RectTransform* sign = ui::WorldCanvas("StoveExtensionSign", &extensionRoot->GetTransform(),
+                                                  kExtensionSign, {0.0f, 0.0f, 0.0f}, {110.0f, 46.0f}, 6.0f);
     ui::AddRounded(*sign, p::kCard, 10.0f);
     extension->lockObject = &sign->GetGameObject();
     engine::Button* buy = ui::MakeButton("BuyingNewPanArea.button", sign, {0.5f, 0.5f}, {0.0f, 0.0f},

@@ -42,8 +42,9 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"tray and tickets", scene::BuildTrayAndTickets},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
-        {"cooking", scene::BuildCooking},
+        // The sides first: the cooking step hands its stations to the kitchen manager.
         {"kitchen sides and pass", scene::BuildPass},
+        {"cooking", scene::BuildCooking},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
