@@ -79,9 +79,13 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddMoneyAndBanner(out);
     AddDaySections(world, out);
     AddCustomerSections(world, out);
+    AddStarSections(world, out);
+    AddStaffSections(world, out);
     AddTraySections(world, out);
     AddKitchenSection(world, out);
     AddPassSection(world, out);
+    AddCounterSection(world, out);
+    AddSupplySections(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

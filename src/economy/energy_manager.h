@@ -8,6 +8,7 @@
 // label and `energyChanged` follow the icons as they land.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ class EnergyManager : public engine::Component {
     static inline EnergyChanged energyChanged;
 
     void OnCreate() override;
+    void OnUpdate() override;
 
     void Initialize();
     void ChangeEnergy(int diff);
@@ -56,10 +58,23 @@ class EnergyManager : public engine::Component {
     int IconsInFlight() const { return iconsInFlight; }
 
   private:
+    struct Icon {
+        engine::Ref<engine::GameObject> object;
+        engine::Vector2 from, to;  // anchored positions
+        float leavesAt = 0.0f;     // seconds after the gain
+        bool flying = false;
+    };
+    // Adds `diff` under the cap; true when anything was applied.
     void Apply(int diff);
-    void ShowAndStore();
+    void ShowAmount();
+    void Store();
+    void IconArrived(Icon& icon);
 
-    int iconsInFlight = 0;
+    std::array<Icon, kMaxIcons> icons{};
+    int iconCount = 0;       // icons of the current gains (landed ones included until all land)
+    int iconsInFlight = 0;   // launched or waiting, not landed
+    float iconClock = 0.0f;  // seconds since the current gains started
+    std::array<char, 16> labelBuffer{};
 };
 
 // EnergyUser: ties a button to an energy cost. The button is interactable while the cost is 0 or
@@ -69,6 +84,9 @@ class EnergyUser : public engine::Component {
     int32_t energyToUse = 0;  // cost; 0 = free
     engine::Ref<engine::Button> energyUseButton;
     engine::Ref<engine::Label> energyUseCount;  // shows the cost
+    // Raised after a press that paid the cost (or cost nothing): what the press buys listens here,
+    // so a press that could not pay buys nothing, whatever order the button's listeners run in.
+    engine::Event<> energyUsed;
 
     void OnCreate() override;
     void OnStart() override;

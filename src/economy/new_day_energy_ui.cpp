@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "economy/energy_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "frame/player_mode.h"
+#include "frame/registries.h"
 
 namespace game {
 
@@ -23,8 +26,17 @@ void NewDayEnergyUI::OnClickButton() {
 }
 
 void NewDayEnergyUI::ChangeEnergyWithUI() {
-    // Hook point: EnergyManager.ChangeEnergyWithUI(energy, position of energyText) credits the
-    // day's energy once the energy subsystem exists.
+    EnergyManager* manager = FromGame(&GameRegistry::energyManager);
+    if (!manager) return;
+    // The icons leave from the reward label, in the canvas plane the top bar shares.
+    engine::Vector3 from;
+    if (engine::Label* label = energyText.Get()) {
+        if (const auto* rect = label->GetComponent<engine::RectTransform>()) {
+            const engine::Vector2 point = rect->ToCanvasPlane().Apply(rect->Rect().Center());
+            from = {point.x, point.y, 0.0f};
+        }
+    }
+    manager->ChangeEnergyWithUI(energy, from);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ class NewDayEnergyUI : public engine::Component {
     void OnClickButton();
 
   private:
-    // Hook point: the energy subsystem credits the reward here.
+    // Credits the day's energy, the icons flying from the reward label.
     void ChangeEnergyWithUI();
     engine::Subscription clicked;
 };

@@ -29,8 +29,9 @@ class StarLevelPanel : public engine::Component {
 
     void OnCreate() override;
 
-    // Shows `starLevel`'s reward for reaching `reachedLevel`, or queues it behind the one shown.
-    void OpenPanel(const StarLevel& starLevel, int reachedLevel);
+    // Shows `starLevel`'s reward for the level being reached (the star level + 1: the panel opens
+    // before the level rises), or queues it behind the one shown.
+    void OpenPanel(const StarLevel& starLevel);
     bool IsOpen() const;
     // The level number shown (the level reached).
     int ShownLevel() const { return shownLevel; }

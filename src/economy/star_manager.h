@@ -15,8 +15,10 @@
 // subscribes to the emitter's landings.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/star_level.h"
@@ -55,6 +57,7 @@ class StarManager : public engine::Component {
 
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
@@ -87,8 +90,18 @@ class StarManager : public engine::Component {
     void LastStarLanded();
     void SaveWithFlight();
     void CatchUpLevels();
+    void ApplyFill(float fill);
+    // The labels' texts, written into fixed buffers so a landing star allocates nothing.
+    std::string_view LevelText();
+    std::string_view ExpText();
 
-    int inFlight = 0;
+    int inFlight = 0;  // stars in the emitter's air
+    int overflow = 0;  // stars the emitter could not take, landed on the next frame
+    float fillFrom = 0.0f;
+    float fillTo = 0.0f;
+    float fillElapsed = kFillSeconds;  // seconds into the bar's tween; done at kFillSeconds
+    std::array<char, 16> levelBuffer{};
+    std::array<char, 32> expBuffer{};
     engine::Subscription landed;
     engine::Subscription lastLanded;
 };

@@ -1,6 +1,7 @@
 #include "menu/food_recipe_pack.h"
 
 #include "economy/simulation_money_manager.h"
+#include "economy/star_manager.h"
 #include "engine/storage/format.h"
 #include "frame/registries.h"
 #include "menu/food.h"
@@ -21,9 +22,9 @@ void Show(engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 int FoodRecipePack::CurrentStarLevel() {
-    // Star levels arrive with the progression subsystem; until the game registry holds a star
-    // manager the restaurant stands at the first level.
-    return 1;
+    // Without a star manager (a pack tested on its own) the restaurant stands at the first level.
+    const StarManager* stars = FromGame(&GameRegistry::starManager);
+    return stars ? stars->level : StarManager::kStartingLevel;
 }
 
 void FoodRecipePack::OnCreate() {

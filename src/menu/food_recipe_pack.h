@@ -51,7 +51,7 @@ class FoodRecipePack : public engine::Component {
     void ActivateButton() { buttonActive = true; }
     void DeactivateButton() { buttonActive = false; }
 
-    // The star level that gates packs: 1 until the scene has a star manager.
+    // The star level that gates packs: 1 without a star manager.
     static int CurrentStarLevel();
 
   private:

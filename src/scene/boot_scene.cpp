@@ -28,6 +28,7 @@
 #include "frame/registries.h"
 #include "scene/palette.h"
 #include "scene/scene_kit.h"
+#include "scene/star_energy_build.h"
 #include "scene/top_bar_layout.h"
 #include "scene/ui_kit.h"
 #include "services/canvas_manager.h"
@@ -55,6 +56,8 @@ constexpr float kBarTop = -24.0f;  // the pills' top edge below the screen's
 constexpr float kPillGap = 16.0f;  // the least space between two pills
 // The game scene's settings button at the top right: 104 wide, 40 in from the edge.
 constexpr float kSettingsReserve = 144.0f;
+constexpr float kExpBarWidth = 176.0f;
+constexpr float kGlowSize = 30.0f;  // the glow on the experience bar's filled edge
 constexpr Vector2 kBannerSize{980.0f, 110.0f};
 constexpr float kBannerTextInset = 150.0f;      // the banner's width less its text's (icon, margins)
 constexpr float kScreenMargin = 24.0f;          // the banner keeps this far from the screen's sides
@@ -105,8 +108,16 @@ engine::Label* PillLabel(const std::string& name, engine::RectTransform* pill, f
 }
 
 struct TopBar {
+    engine::RectTransform* canvas;
     engine::Label* moneyText;
     TopBarLayout* layout;
+    engine::Label* levelUI;
+    engine::Label* expUI;
+    engine::Image* expFill;
+    engine::RectTransform* expGlow;
+    engine::RectTransform* starBadge;
+    engine::Label* energyText;
+    engine::Image* energyImage;
 };
 
 TopBar BuildTopBar(engine::Transform* kept) {
@@ -114,15 +125,24 @@ TopBar BuildTopBar(engine::Transform* kept) {
     constexpr float kBadge = 88.0f;
     constexpr float kInset = 8.0f;
 
-    // Star level with the experience bar under its number. The star subsystem fills them.
+    // Star level with the experience bar under its number; StarManager writes them.
     engine::RectTransform* star = Pill("StarGroup", bar, ui::kTopLeft, 24.0f, 300.0f);
     engine::RectTransform* badge = ui::Node("StarBadge", star, ui::kLeft, {kInset, 0.0f}, {kBadge, kBadge});
     ui::AddIcon(*badge, "star", p::kHudText, p::kStarGold);
     engine::RectTransform* level =
-        ui::Node("StarLevelText", star, ui::kLeft, {kBadge + 20.0f, 18.0f}, {180.0f, 50.0f});
-    ui::AddLabel(*level, "Level 1", 34.0f, p::kHudText, engine::Label::Align::Left, true);
-    ui::MakeBar("ExpBar", "ExpBarFill", star, ui::kLeft, {kBadge + 20.0f, -24.0f}, {176.0f, 20.0f},
-                p::kLoadingTrack, p::kExpBlue, 0.0f);
+        ui::Node("StarManager.levelUI", star, ui::kLeft, {kBadge + 20.0f, 18.0f}, {70.0f, 50.0f});
+    engine::Label* levelUI = ui::AddLabel(*level, "1", 38.0f, p::kStarGold, engine::Label::Align::Left, true);
+    engine::RectTransform* expRect =
+        ui::Node("StarManager.expUI", star, ui::kLeft, {kBadge + 84.0f, 18.0f}, {112.0f, 44.0f});
+    engine::Label* expUI = ui::AddLabel(*expRect, "0 / 0", 28.0f, p::kHudText, engine::Label::Align::Right);
+    const ui::Bar expBar =
+        ui::MakeBar("ExpBar", "StarManager.expFillingImage", star, ui::kLeft, {kBadge + 20.0f, -24.0f},
+                    {kExpBarWidth, 20.0f}, p::kLoadingTrack, p::kExpBlue, 0.0f);
+    // The glow rides the bar's filled edge: anchored at the bar's left, its x is fill x width.
+    engine::RectTransform* glow =
+        ui::Node("StarManager.expBarVFX", expBar.track, ui::kLeft, {0.0f, 0.0f}, {kGlowSize, kGlowSize});
+    ui::AddImage(*glow, p::kHudText.WithAlpha(0.85f), engine::Image::Shape::Circle);
+    glow->GetGameObject().SetActive(false);
 
     engine::RectTransform* money = Pill("MoneyGroup", bar, ui::kTopLeft, 336.0f, 250.0f);
     engine::RectTransform* coin = ui::Node("MoneyIcon", money, ui::kLeft, {kInset, 0.0f}, {kBadge, kBadge});
@@ -130,10 +150,12 @@ TopBar BuildTopBar(engine::Transform* kept) {
     engine::Label* moneyText =
         PillLabel("SimulationMoneyManager.moneyText", money, kBadge + 16.0f, 140.0f, "$0", 46.0f);
 
-    engine::RectTransform* energy = Pill("EnergyGroup", bar, ui::kTopLeft, 598.0f, 160.0f);
-    engine::RectTransform* bolt = ui::Node("EnergyIcon", energy, ui::kLeft, {kInset, 0.0f}, {kBadge, kBadge});
-    ui::AddIcon(*bolt, "energy", p::kInk, p::kEnergy);
-    PillLabel("EnergyText", energy, kBadge + 14.0f, 56.0f, "0", 46.0f);
+    engine::RectTransform* energy = Pill("EnergyGroup", bar, ui::kTopLeft, 598.0f, 180.0f);
+    engine::RectTransform* bolt =
+        ui::Node("EnergyManager.energyImage", energy, ui::kLeft, {kInset, 0.0f}, {kBadge, kBadge});
+    engine::Image* energyImage = ui::AddIcon(*bolt, "energy", p::kInk, p::kEnergy);
+    engine::Label* energyText =
+        PillLabel("EnergyManager.energyText", energy, kBadge + 14.0f, 72.0f, "0", 46.0f);
 
     // Day and clock at the top centre; the day cycle writes both.
     engine::RectTransform* day = Pill("DayGroup", bar, ui::kTop, 0.0f, 300.0f);
@@ -155,7 +177,7 @@ TopBar BuildTopBar(engine::Transform* kept) {
     layout->bannerWidth = kBannerSize.x;
     layout->bannerTextInset = kBannerTextInset;
     layout->margin = kScreenMargin;
-    return {moneyText, layout};
+    return {bar, moneyText, layout, levelUI, expUI, expBar.fill, glow, badge, energyText, energyImage};
 }
 
 // ---------------------------------------------------------------- [SECTION] Banner
@@ -235,6 +257,9 @@ void BuildGameWide() {
     registry->moneyManager = money;
     registry->tokenManager = Manager<TokenManager>("TokenManager", t);
     Manager<GemManager>("GemManager", t);
+    BuildStarAndEnergy(*registry, t,
+                       {bar.canvas, bar.levelUI, bar.expUI, bar.expFill, bar.expGlow, bar.starBadge,
+                        bar.energyText, bar.energyImage});
 
     NotificationManager* notifications = Manager<NotificationManager>("NotificationManager", t);
     BuildBanner(t, *notifications);
@@ -244,7 +269,7 @@ void BuildGameWide() {
     BuildSounds(t, *registry);
     Manager<HapticManager>("HapticManager", t);
     Manager<CanvasManager>("CanvasManager", t);
-    // Settings, the star, energy and advert managers: see the game scene (Settings reads the
+    // Settings and the advert manager: see the game scene (Settings reads the
     // scene's music and joystick overlay at creation) and the subsystems still to come.
 }
 

@@ -11,6 +11,7 @@
 #include "economy/gain_canvas.h"
 #include "economy/money_values.h"
 #include "economy/new_day_energy_ui.h"
+#include "economy/star_level.h"
 #include "engine/audio/synth.h"
 #include "frame/music_components.h"
 #include "frame/pool.h"
@@ -43,7 +44,8 @@ constexpr uint8_t kStartHour = 9;
 constexpr uint8_t kEndHour = 22;
 constexpr uint8_t kDarkeningStartHour = 17;
 constexpr float kEveningSunIntensity = 0.35f;
-constexpr float kDirtPay = 2.0f;  // MoneyValues.moneyToEarn_Dirt, dollars a stain
+constexpr uint8_t kReadyDishExp = 2;  // ExpValues.expToEarn_ReadyFood: points a dish sent to the pass
+constexpr float kDirtPay = 2.0f;      // MoneyValues.moneyToEarn_Dirt, dollars a stain
 constexpr float kBuyRestaurantPrice =
     -100.0f;  // MoneyValues.moneyToPay_BuyRestaurant: the onboarding's purchase
 constexpr float kCleaningSecondsPerUpgrade = 0.25f;  // DirtCleaningCanvas.speedDecreaseValuePerUpgrade
@@ -202,6 +204,9 @@ void BuildManagers(RestaurantBuild& build) {
     values->moneyToEarn_Dirt = kDirtPay;
     values->moneyToPay_BuyRestaurant = kBuyRestaurantPrice;
     registry->moneyValues = values;
+    ExpValues* expValues = Holder<ExpValues>("ExpValues", m);
+    expValues->expToEarn_ReadyFood = kReadyDishExp;
+    registry->expValues = expValues;
     CameraLayerToggle* layers = Holder<CameraLayerToggle>("CameraLayerToggle", m);
     layers->mainCamera = build.camera;
     registry->cameraLayerToggle = layers;

@@ -40,11 +40,14 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
         {"tray and tickets", scene::BuildTrayAndTickets},
+        {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
         // The sides first: the cooking step hands its stations to the kitchen manager.
         {"kitchen sides and pass", scene::BuildPass},
         {"cooking", scene::BuildCooking},
+        {"counter", scene::BuildCounter},
+        {"staff", scene::BuildStaff},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });

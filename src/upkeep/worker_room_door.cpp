@@ -1,5 +1,8 @@
 #include "upkeep/worker_room_door.h"
 
+#include "economy/star_manager.h"
+#include "frame/registries.h"
+
 namespace game {
 
 void WorkerRoomDoor::OnCreate() {
@@ -18,14 +21,13 @@ void WorkerRoomDoor::ApplyLevel(int level) {
 }
 
 int WorkerRoomDoor::CurrentStarLevel() {
-    // Hook point: StarManager.level is read here once star levels exist; until then every game is
-    // at the starting level.
-    return kStartingLevel;
+    const StarManager* stars = FromGame(&GameRegistry::starManager);
+    return stars ? stars->level : kStartingLevel;
 }
 
 void WorkerRoomDoor::SubscribeToStarGained() {
-    // Hook point: CheckLevel subscribes to StarManager's star-gained event here (keeping the
-    // subscription as a member), so the gain that reaches level 4 opens the door without a relaunch.
+    // The gain that reaches level 4 opens the door without a relaunch.
+    starGained = StarManager::starGained.Subscribe([this] { CheckLevel(); });
 }
 
 }  // namespace game

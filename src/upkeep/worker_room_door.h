@@ -25,9 +25,10 @@ class WorkerRoomDoor : public DoorTwoSided {
     void ApplyLevel(int level);
 
   private:
-    // Hook points of the star levels (see the source).
+    // The star level (the starting level without a star manager), and its gains.
     static int CurrentStarLevel();
     void SubscribeToStarGained();
+    engine::Subscription starGained;
 };
 
 }  // namespace game
