@@ -44,6 +44,7 @@ constexpr float kTableTop = kDiningTableTop;
 constexpr float kChairOffset = kDiningChairOffset;
 constexpr float kStopForward = -0.7f;  // the stop point, towards the entrance from the chair (z)
 constexpr float kPlateInset = 0.24f;   // plate centres in from the table's edge, towards its middle
+constexpr float kEntryOverhang = 0.1f;  // the station box reaches this far past the table top (m)
 constexpr float kPopUpHeight = 1.85f;  // metres above the floor
 constexpr float kPopUpSize = 56.0f;    // canvas units (0.56 m)
 constexpr float kChatterVolume = 0.35f;
@@ -105,11 +106,13 @@ Table* BuildTutorialTable(const Builder& b, RestaurantBuild& build) {
     object->AddComponent<engine::Outline>()->SetEnabled(false);
 
     // The table's station: the box the look ray aims at while someone at the table wants service.
+    // It stops at the table top, so a dirty plate standing there is hit first and can be taken
+    // while another customer at the table still waits.
     engine::GameObject* entry = Builder::Group("TableEntry", t);
     entry->SetLayer(kInteractableLayer);
     engine::BoxCollider* box = entry->AddComponent<engine::BoxCollider>();
-    box->size = {kTableTop + 0.1f, L::kTableHeight + 0.1f, kTableTop + 0.1f};
-    box->center = {0.0f, (L::kTableHeight + 0.1f) * 0.5f, 0.0f};
+    box->size = {kTableTop + kEntryOverhang, L::kTableHeight, kTableTop + kEntryOverhang};
+    box->center = {0.0f, L::kTableHeight * 0.5f, 0.0f};
     TableEntry* station = entry->AddComponent<TableEntry>();
     station->table = table;
     station->actionSprite = engine::Sprite("hand", p::kInk);
