@@ -149,7 +149,13 @@ bool SetInteractButton(engine::UITestDriver& driver, engine::World& world, bool 
 }
 
 bool HoldStick(engine::UITestDriver& driver, engine::World& world, float x, float y, std::string* why) {
-    if (!world.FindComponent<game::SimulationMovement>(false)) {
+    // The joystick found last time, while it is still shown: finding it walks the whole scene,
+    // which a played day's hundred stick commands would otherwise pay for each time.
+    static engine::Ref<game::SimulationMovement> joystick;
+    const bool shown = joystick && &joystick->GetGameObject().GetWorld() == &world &&
+                       joystick->GetGameObject().ActiveInHierarchy();
+    if (!shown) joystick = world.FindComponent<game::SimulationMovement>(false);
+    if (!joystick) {
         if (why) *why = "the joystick is not on screen";
         return false;
     }

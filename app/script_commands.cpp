@@ -35,7 +35,8 @@ constexpr std::array kCommands = {
     Command{"resume", "", 0, 0, "the app resumed", RunResume},
     Command{"quit", "", 0, 0, "the app quit", RunQuit},
     Command{"relaunch", "", 0, 0, "quit, then start again on the same data", RunRelaunch, true},
-    Command{"clock", "+SECONDS", 1, 1, "the wall clock moved SECONDS forward", RunClock},
+    // The clock may move while the game is closed, between quit and relaunch.
+    Command{"clock", "+SECONDS", 1, 1, "the wall clock moved SECONDS forward", RunClock, true},
     Command{"ads", "success|fail", 1, 1, "how the next advert request answers", RunAds},
     Command{"screenshot", "FILE", 1, 1, "a PNG of the current frame (window runs only)", RunScreenshot},
     // Snapshot and expectations.

@@ -84,6 +84,8 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddTraySections(world, out);
     AddKitchenSection(world, out);
     AddPassSection(world, out);
+    AddCounterSection(world, out);
+    AddSupplySections(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

@@ -1,5 +1,7 @@
-// Snapshot sections "doorLine", "paymentLine", "customers", "tables": the customers alive (in the
-// spawner's order), the two lines head first, and every table with its seats.
+// Snapshot sections "doorLine", "paymentLine", "customers", "tables", "takingOrder": the customers
+// alive (in the spawner's order), the two lines head first, every table with its seats (each
+// seat's customer with its table state and whether its order was taken), and the hold indicator
+// of taking a table's orders.
 #include "customers/customer_ai.h"
 #include "customers/customer_components.h"
 #include "customers/customer_spawner.h"
@@ -8,6 +10,7 @@
 #include "customers/restaurant_manager.h"
 #include "customers/table.h"
 #include "customers/table_task.h"
+#include "customers/taking_order_canvas.h"
 #include "frame/registries.h"
 #include "snapshot_sections.h"
 
@@ -62,6 +65,12 @@ Json Table(const game::Table& t) {
         Json one = Json::Object();
         one["empty"] = seat->empty;
         one["customer"] = PathOrNull(seat->currentCustomer);
+        const engine::GameObject* body = seat->currentCustomer.Get();
+        const game::CustomerAI* customer = body ? body->GetComponent<game::CustomerAI>() : nullptr;
+        const game::TableTask_Customer* task = customer ? customer->tableTask.Get() : nullptr;
+        const bool atTable = task && customer->task == task;
+        one["state"] = atTable ? Json(task->StateName()) : Json(nullptr);
+        one["ordered"] = atTable && task->ordered;
         const engine::GameObject* plate = seat->dirtyPlate.Get();
         one["dirtyPlate"] = plate && plate->ActiveInHierarchy() ? Json(plate->Path()) : Json(nullptr);
         // The seat's pop-up (an order wanted, a dish awaited) is on screen.
@@ -98,6 +107,14 @@ void AddCustomerSections(engine::World& /*world*/, Json& out) {
             if (const game::Table* table = t.Get()) tables.Push(Table(*table));
         }
         out["tables"] = std::move(tables);
+    }
+    if (const game::UIComponents* ui = scene->uiComponents.Get()) {
+        if (const game::TakingOrderCanvas* canvas = ui->takingOrderCanvas.Get()) {
+            Json taking = Json::Object();
+            taking["open"] = canvas->IsOpen();
+            taking["fill"] = canvas->Fill();
+            out["takingOrder"] = std::move(taking);
+        }
     }
 }
 

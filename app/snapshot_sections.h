@@ -19,6 +19,10 @@ void AddKitchenSection(engine::World& world, engine::Json& out);
 void AddTraySections(engine::World& world, engine::Json& out);
 // "pass": count, slots (each the plate's path and dish, or null).
 void AddPassSection(engine::World& world, engine::Json& out);
+// "counter": usage, currentCustomer, offered, screen and the payment's sums.
+void AddCounterSection(engine::World& world, engine::Json& out);
+// "computer", "orders", "delivery", "boxes" (snapshot_supplies.cpp).
+void AddSupplySections(engine::World& world, engine::Json& out);
 
 // "star", "energy", "energyLabel", "energyCapacity".
 void AddStarSections(engine::World& world, engine::Json& out);

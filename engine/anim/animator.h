@@ -62,6 +62,10 @@ class Animator : public Component {
     // state a graph starts in).
     Event<int> stateEntered;
 
+    // Room for the parameters a model's code sets (a customer's body sets about ten), so a body
+    // that first sets one mid-play, a pooled customer in its second life, allocates nothing.
+    static constexpr size_t kReservedParameters = 16;
+    Animator() { parameters.reserve(kReservedParameters); }
     ~Animator() override;
 
     // ---------------------------------------------------------------- [SECTION] Parameters

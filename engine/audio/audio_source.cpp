@@ -6,8 +6,13 @@
 namespace engine {
 
 void AudioSource::Play() {
-    if (!IsActiveAndEnabled() || !clip || clip->SampleCount() == 0) return;
-    AudioSystem::Of(GetGameObject().GetWorld()).Start(*this);
+    if (!IsActiveAndEnabled() || !clip) return;
+    AudioSystem& audio = AudioSystem::Of(GetGameObject().GetWorld());
+    // Nothing hears a loop without a device and its end never comes, so its samples stay unmade
+    // (a one-shot's length still ends it on time).
+    const bool unheardLoop = loop && !clip->IsMade() && audio.IsSilent();
+    if (!unheardLoop && clip->SampleCount() == 0) return;
+    audio.Start(*this);
 }
 
 void AudioSource::Stop() {

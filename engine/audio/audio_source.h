@@ -31,7 +31,8 @@ class AudioSource : public Component {
     void Play();
     void Stop();
     bool IsPlaying() const { return playing; }
-    // Seconds into the clip, [0, length); 0 when not playing.
+    // Seconds into the clip, [0, length); 0 when not playing. Without a sound device a loop whose
+    // samples were never needed counts on past its length (nothing hears where it is).
     float Time() const { return static_cast<float>(time); }
 
     ~AudioSource() override;

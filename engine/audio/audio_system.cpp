@@ -69,6 +69,10 @@ void AudioSystem::Advance(double seconds) {
     // Backwards: a finished source is swapped with the last one, which was already visited.
     for (size_t i = playing.size(); i-- > 0;) {
         AudioSource& s = *playing[i];
+        if (s.loop && s.clip && !s.clip->IsMade()) {
+            s.time += seconds;  // an unheard loop (see Play): wrapped once its clip is made
+            continue;
+        }
         const double length = s.clip ? s.clip->Length() : 0.0;
         if (length <= 0.0) {
             Remove(s);
@@ -86,6 +90,7 @@ void AudioSystem::Advance(double seconds) {
 }
 
 void AudioSystem::Publish() {
+    if (IsSilent()) return;  // no mix to feed
     const size_t count = std::min(playing.size(), scratch.size());
     if (playing.size() > scratch.size() && !warnedFull) {
         warnedFull = true;

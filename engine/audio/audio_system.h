@@ -44,6 +44,8 @@ class AudioSystem : public System {
     AudioDevice::Backend OpenDevice(AudioDevice::Attempt attempt = AudioDevice::Attempt::Any);
     AudioDevice& Device() { return *device; }
     Mixer& GetMixer() { return mixer; }
+    // No output: nothing mixes, so nothing needs a clip's samples beyond a one-shot's length.
+    bool IsSilent() const { return device->GetBackend() == AudioDevice::Backend::Silent; }
 
     size_t PlayingCount() const { return playing.size(); }
 

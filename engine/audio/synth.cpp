@@ -1,6 +1,5 @@
 #include "engine/audio/synth.h"
 
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,18 +30,13 @@ const Recipe* Find(std::string_view name) {
     return nullptr;
 }
 
-// The cache: a slot a name. A slot being built is waited for by anyone else who wants it (the game
-// thread asking for a clip the prewarm worker is making), so every clip is built once and every
-// caller gets that one build. The recipes change only on the game thread, and Register waits for
-// the worker first, so the worker reads them without a lock.
+// The cache: a clip a name, made on first need (AudioClip runs its build once, and anyone else who
+// wants it meanwhile waits for that build), so every caller gets the same samples whoever builds
+// them: the game thread asking for a clip, or the prewarm worker. The recipes change only on the
+// game thread, and Register waits for the worker first, so the worker reads them without a lock.
 struct Cache {
-    struct Slot {
-        bool ready = false;
-        AudioClipPtr clip;
-    };
     std::mutex mutex;
-    std::condition_variable built;
-    std::map<std::string, Slot, std::less<>> slots;  // node-based: a slot stays put while built
+    std::map<std::string, AudioClipPtr, std::less<>> slots;
     std::thread worker;
 
     // The recipes are made before the cache, so they are destroyed after it: at exit the cache
@@ -53,25 +47,17 @@ struct Cache {
         if (worker.joinable()) worker.join();
     }
 
-    // The clip of `recipe`, built now unless someone else is building it or has; `wait` false
-    // returns nothing for a clip another thread is building (the worker leaves it to that thread).
-    AudioClipPtr Get(const Recipe& recipe, bool wait) {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (auto it = slots.find(recipe.name); it != slots.end()) {
-            Slot& slot = it->second;
-            if (!wait && !slot.ready) return nullptr;
-            built.wait(lock, [&slot] { return slot.ready; });
-            return slot.clip;
+    // The clip of `recipe`, its samples not necessarily made yet.
+    AudioClipPtr Get(const Recipe& recipe) {
+        std::lock_guard<std::mutex> lock(mutex);
+        AudioClipPtr& slot = slots[recipe.name];
+        if (!slot) {
+            slot = AudioClip::MakeOnFirstUse(recipe.name, [build = recipe.build, name = recipe.name] {
+                synth::Noise noise(synth::SeedOf(name));
+                return build(noise);
+            });
         }
-        Slot& slot = slots[recipe.name];
-        lock.unlock();
-        synth::Noise noise(synth::SeedOf(recipe.name));
-        AudioClipPtr clip = AudioClip::Make(recipe.name, recipe.build(noise));
-        lock.lock();
-        slot.clip = clip;
-        slot.ready = true;
-        built.notify_all();
-        return clip;
+        return slot;
     }
 };
 
@@ -111,7 +97,7 @@ AudioClipPtr Synth::Make(std::string_view name) {
 AudioClipPtr Synth::Clip(std::string_view name) {
     const Recipe* recipe = Find(name);
     if (!recipe) return Make(name);  // the warning
-    return TheCache().Get(*recipe, true);
+    return TheCache().Get(*recipe);
 }
 
 bool Synth::Has(std::string_view name) {
@@ -130,7 +116,7 @@ std::vector<std::string_view> Synth::Names() {
 }
 
 void Synth::Prewarm() {
-    for (const Recipe& r : Recipes()) TheCache().Get(r, true);
+    for (const Recipe& r : Recipes()) (void)TheCache().Get(r)->SampleCount();
 }
 
 void Synth::PrewarmInBackground() {
@@ -138,7 +124,7 @@ void Synth::PrewarmInBackground() {
     std::lock_guard<std::mutex> lock(cache.mutex);
     if (cache.worker.joinable()) return;  // under way or done: once a process, or until a clear
     cache.worker = std::thread([&cache] {
-        for (const Recipe& r : Recipes()) cache.Get(r, false);
+        for (const Recipe& r : Recipes()) (void)cache.Get(r)->SampleCount();
     });
 }
 

@@ -1,10 +1,10 @@
 // Synth: clips made in code, by name.
 //
 // No sound files ship: a clip is built by a registered recipe on first use and cached by name
-// (Synth::Clip("cash")). The recipes belong to whoever uses the runtime (the game registers its
-// sounds at start); the building blocks they are made of are in synth_dsp.h. The output is
-// deterministic: noise comes from a generator seeded by the clip's name, never from the game's
-// random generator, so a clip is the same on every build and in every run. Recipes normalise
+// (Synth::Clip("cash"); the samples are made when first needed, see AudioClip). The recipes belong to whoever
+// uses the runtime (the game registers its sounds at start); the building blocks they are made of are in
+// synth_dsp.h. The output is deterministic: noise comes from a generator seeded by the clip's name, never
+// from the game's random generator, so a clip is the same on every build and in every run. Recipes normalise
 // their clips to a peak of at most kMaxPeak.
 #pragma once
 
@@ -27,7 +27,8 @@ class Synth {
 
     // Adds the recipe of a clip, or replaces it (and drops a cached clip of that name).
     static void Register(std::string_view name, Builder build, bool loop);
-    // Built on first use, then shared. nullptr, with a warning, for a name without a recipe.
+    // Shared: the same clip for every caller, its samples made the first time anyone needs them
+    // (a silent looping source never does). nullptr, with a warning, for a name without a recipe.
     static AudioClipPtr Clip(std::string_view name);
     // A fresh build that bypasses the cache (tests compare two builds).
     static AudioClipPtr Make(std::string_view name);

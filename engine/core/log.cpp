@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <deque>
 
@@ -12,7 +14,11 @@ struct LogState {
     bool echo = true;
     LogLevel echoLevel = LogLevel::Info;
     std::deque<LogEntry> recent;
-    std::vector<std::string> history;
+    // Every message since the last clear, each ended by a NUL: one growing text rather than a
+    // string a message, so a line raised in play (an angry customer) rarely allocates.
+    std::string history;
+    LogState() { history.reserve(kHistoryReserve); }
+    static constexpr size_t kHistoryReserve = 64 * 1024;  // bytes, a busy day's worth of lines
 };
 
 LogState& State() {
@@ -46,26 +52,30 @@ void Log::Error(std::string_view message, std::source_location where) {
 
 void Log::Write(LogLevel level, std::string_view message, std::source_location where) {
     LogState& state = State();
+    const int length = static_cast<int>(std::min<size_t>(message.size(), INT_MAX));
+    if (state.echo && level >= state.echoLevel) {
+        if (level == LogLevel::Info) {
+            std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), length, message.data());
+        } else {
+            std::fprintf(stderr, "[%s] %.*s\n    at %s:%u\n", LogLevelName(level), length, message.data(),
+                         where.file_name(), static_cast<unsigned>(where.line()));
+        }
+    }
+    state.history.append(message);
+    state.history.push_back('\0');
+    // An entry is made only for those who keep or hear it: an info line nobody listens to is
+    // echoed and remembered without one.
+    if (level == LogLevel::Info && state.listeners.empty()) return;
     LogEntry entry;
     entry.level = level;
     entry.message = std::string(message);
     entry.file = where.file_name();
     entry.line = where.line();
     entry.function = where.function_name();
-
-    if (state.echo && level >= state.echoLevel) {
-        if (level == LogLevel::Info) {
-            std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), entry.message.c_str());
-        } else {
-            std::fprintf(stderr, "[%s] %s\n    at %s:%u\n", LogLevelName(level), entry.message.c_str(),
-                         entry.file.c_str(), entry.line);
-        }
-    }
     if (level != LogLevel::Info) {
         state.recent.push_back(entry);
         while (state.recent.size() > kRecentCapacity) state.recent.pop_front();
     }
-    state.history.push_back(entry.message);
     // A listener may add or remove listeners while it runs: walk a snapshot of the ids.
     const size_t count = state.listeners.size();
     for (size_t i = 0; i < count && i < state.listeners.size(); ++i) {
@@ -104,8 +114,11 @@ std::vector<LogEntry> Log::RecentProblems() {
 }
 
 bool Log::HistoryContains(std::string_view text) {
-    for (const std::string& message : State().history) {
-        if (message.find(text) != std::string::npos) return true;
+    const std::string_view all = State().history;
+    for (size_t at = 0; at < all.size();) {
+        const size_t end = all.find('\0', at);
+        if (all.substr(at, end - at).find(text) != std::string_view::npos) return true;
+        at = end + 1;
     }
     return false;
 }

@@ -21,9 +21,9 @@ const char* LogLevelName(LogLevel level);
 struct LogEntry {
     LogLevel level = LogLevel::Info;
     std::string message;
-    std::string file;  // source file of the call that raised it
+    std::string_view file;  // source file of the call that raised it (static text)
     uint32_t line = 0;
-    std::string function;
+    std::string_view function;  // static text
 };
 
 class Log {

@@ -386,17 +386,17 @@ void Component::StopAllRoutines() {
     owner_->GetWorld().Routines().StopAllOf(*this);
 }
 
-void Component::Schedule(std::string name, float delaySeconds, std::function<void()> call) {
-    owner_->GetWorld().ScheduleCall(*this, std::move(name), delaySeconds, 0.0f, std::move(call));
+void Component::Schedule(std::string_view name, float delaySeconds, std::function<void()> call) {
+    owner_->GetWorld().ScheduleCall(*this, name, delaySeconds, 0.0f, std::move(call));
 }
 
-void Component::ScheduleRepeating(std::string name, float delaySeconds, float periodSeconds,
+void Component::ScheduleRepeating(std::string_view name, float delaySeconds, float periodSeconds,
                                   std::function<void()> call) {
     if (periodSeconds <= 0.0f) {
-        Log::Error("A repeating call needs a period above 0: " + name);
+        Log::Error("A repeating call needs a period above 0: " + std::string(name));
         return;
     }
-    owner_->GetWorld().ScheduleCall(*this, std::move(name), delaySeconds, periodSeconds, std::move(call));
+    owner_->GetWorld().ScheduleCall(*this, name, delaySeconds, periodSeconds, std::move(call));
 }
 
 void Component::CancelScheduled(std::string_view name) {

@@ -183,6 +183,11 @@ class Component : public Object {
     bool IsCreated() const { return created_; }
     // Whether this component's class overrides a pointer hook (it takes fingers that reach it).
     bool HandlesPointer() const { return hooks_.pointer; }
+    // A tag the base class of a runtime module sets (kFamilyUI), so a pass that visits every
+    // component of many objects each frame can pick its own without a dynamic_cast per component.
+    static constexpr uint8_t kFamilyNone = 0;
+    static constexpr uint8_t kFamilyUI = 1;
+    uint8_t Family() const { return family_; }
 
     // Lower runs earlier inside a creation batch and among first starts. Default 0.
     virtual int ExecutionPriority() const { return 0; }
@@ -221,12 +226,15 @@ class Component : public Object {
 
     // Calls scheduled by name, in scaled time. A repeating call keeps its period exactly
     // (the next due time is the last due time plus the period, not "now" plus the period).
-    void Schedule(std::string name, float delaySeconds, std::function<void()> call);
-    void ScheduleRepeating(std::string name, float delaySeconds, float periodSeconds,
+    void Schedule(std::string_view name, float delaySeconds, std::function<void()> call);
+    void ScheduleRepeating(std::string_view name, float delaySeconds, float periodSeconds,
                            std::function<void()> call);
     void CancelScheduled(std::string_view name);
     void CancelAllScheduled();
     bool IsScheduled(std::string_view name) const;
+
+  protected:
+    uint8_t family_ = kFamilyNone;
 
   private:
     friend class GameObject;

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "engine/core/log.h"
@@ -498,12 +499,14 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 // ---------------------------------------------------------------- scheduled calls
-void World::ScheduleCall(Component& owner, std::string name, float delay, float period,
+void World::ScheduleCall(Component& owner, std::string_view name, float delay, float period,
                          std::function<void()> call) {
+    auto known = callNames.find(name);
+    if (known == callNames.end()) known = callNames.emplace(name).first;
     ScheduledCall sc;
     sc.owner = &owner;
     sc.ownerRaw = &owner;
-    sc.name = std::move(name);
+    sc.name = *known;
     sc.delay = std::max(0.0, static_cast<double>(delay));
     sc.period = period;
     sc.addedFrame = time.frameCount;
@@ -651,7 +654,31 @@ void World::ActivateScene(Scene& scene) {
 
 // ---------------------------------------------------------------- lookups
 void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-    std::vector<GameObject*> stack;
+    FindObject(
+        [&visit](GameObject& go) {
+            visit(go);
+            return false;
+        },
+        includeInactive);
+}
+
+namespace {
+// Walk stacks kept per nesting level (a visit may start a walk of its own), so that a lookup in a
+// per-frame path allocates nothing once warm; deeper nesting than this uses a stack of its own.
+constexpr int kKeptWalks = 4;
+thread_local std::array<std::vector<GameObject*>, kKeptWalks> walkStacks;
+thread_local int walkDepth = 0;
+struct WalkLevel {
+    WalkLevel() { ++walkDepth; }
+    ~WalkLevel() { --walkDepth; }
+};
+}  // namespace
+
+GameObject* World::FindObject(const std::function<bool(GameObject&)>& match, bool includeInactive) const {
+    std::vector<GameObject*> own;
+    std::vector<GameObject*>& stack = walkDepth < kKeptWalks ? walkStacks[walkDepth] : own;
+    const WalkLevel level;
+    stack.clear();
     for (Scene* scene : {keptScene, activeScene}) {
         if (!scene) continue;
         for (GameObject* root : scene->roots) {
@@ -661,13 +688,14 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit, bool in
                 stack.pop_back();
                 if (go->destroyRequested_) continue;
                 if (!includeInactive && !go->activeSelf) continue;
-                visit(*go);
+                if (match(*go)) return go;
                 const auto& kids = go->transform.children;
                 for (auto it = kids.rbegin(); it != kids.rend(); ++it)
                     stack.push_back(&(*it)->GetGameObject());
             }
         }
     }
+    return nullptr;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {

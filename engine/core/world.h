@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -157,6 +158,8 @@ class World {
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     GameObject* FindByPath(std::string_view path) const;
     void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true) const;
+    // The first object, in ForEachObject's order, that `match` accepts; the walk stops there.
+    GameObject* FindObject(const std::function<bool(GameObject&)>& match, bool includeInactive = true) const;
     template <typename T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;
     template <typename T>
@@ -181,7 +184,7 @@ class World {
     T& AddSystem(std::unique_ptr<T> system);
 
     // Scheduled calls (Component::Schedule and friends forward here).
-    void ScheduleCall(Component& owner, std::string name, float delay, float period,
+    void ScheduleCall(Component& owner, std::string_view name, float delay, float period,
                       std::function<void()> call);
     void CancelCall(const Component& owner, std::string_view name);
     void CancelAllCalls(const Component& owner);
@@ -209,14 +212,18 @@ class World {
     struct ScheduledCall {
         Ref<Component> owner;
         const Component* ownerRaw = nullptr;
-        std::string name;
-        double delay = 0.0;    // seconds of game time since scheduling at which it is next due
-        float period = 0.0f;   // 0 = once
-        double elapsed = 0.0;  // double: a repeating call must not drift over a long day
+        std::string_view name;  // in callNames
+        double delay = 0.0;     // seconds of game time since scheduling at which it is next due
+        float period = 0.0f;    // 0 = once
+        double elapsed = 0.0;   // double: a repeating call must not drift over a long day
         uint64_t addedFrame = 0;
         bool cancelled = false;
         std::function<void()> call;
     };
+    // Every name a call was scheduled under, kept for the world's life: a call holds a view of
+    // its name, so scheduling again under a known name allocates nothing (a door that closes
+    // behind every passer-by reschedules the same call all day).
+    std::set<std::string, std::less<>> callNames;
     struct DelayedDestroy {
         Ref<GameObject> target;
         float remaining;
@@ -353,8 +360,15 @@ std::vector<T*> World::FindComponents(bool includeInactive) const {
 
 template <typename T>
 T* World::FindComponent(bool includeInactive) const {
-    auto all = FindComponents<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    T* found = nullptr;
+    FindObject(
+        [&](GameObject& o) {
+            if (!includeInactive && !o.ActiveInHierarchy()) return false;
+            found = o.GetComponent<T>();
+            return found != nullptr;
+        },
+        includeInactive);
+    return found;
 }
 
 // Holds a creation batch open for its scope: components added meanwhile wake up together when it

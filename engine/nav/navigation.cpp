@@ -43,6 +43,9 @@ constexpr float kStuckSpeed = 0.05f;   // m/s: slower than this while wanting to
 constexpr float kWantsToWalk = 0.3f;   // m/s of desired velocity
 constexpr float kTurnMinSpeed = 0.1f;  // m/s; slower agents keep their heading
 constexpr float kHoldSlack = 0.1f;     // metres beyond stoppingDistance before a standing agent walks again
+// metres: a body whose transform changed but still stands this close to its agent was only turned
+// (a customer facing the counter), not moved: it keeps its place and path in the crowd.
+constexpr float kUnmovedSlack = 1e-4f;
 constexpr int kMaxPathPolygons = 256;
 constexpr int kMaxStraightPath = 256;
 
@@ -307,6 +310,12 @@ void NavigationSystem::Impl::Step(float dt) {
             continue;
         }
         if (version != agent->version_) {
+            const dtCrowdAgent* ag = CrowdAgent(*agent);
+            if (ag && Distance(agent->GetTransform().Position(), Vec(ag->npos)) <= kUnmovedSlack) {
+                agent->version_ = version;
+                ApplyParams(*agent, false);
+                continue;
+            }
             const bool had = agent->hasDestination_;
             const Vector3 target = agent->requested_;
             if (Place(*agent, agent->GetTransform().Position()) && had) RequestTarget(*agent, target);

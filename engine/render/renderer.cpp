@@ -343,6 +343,7 @@ void Renderer::Impl::SetFog(const FogUniforms& u) const {
 void Renderer::Impl::GatherLights(const RenderRegistry& registry) {
     // Rooms, widened by the skin that keeps a wall's room face inside its room.
     constexpr float kSkin = 0.02f;  // metres, as RenderSettings::InteriorAt
+    constexpr float kNoRoom = 1e30f;
     interiorCount = std::clamp(RenderSettings::interiorCount, 0, RenderSettings::kMaxInteriors);
     for (int i = 0; i < interiorCount; ++i) {
         const RenderSettings::Interior& r = RenderSettings::interiors[static_cast<size_t>(i)];
@@ -352,6 +353,13 @@ void Renderer::Impl::GatherLights(const RenderRegistry& registry) {
         std::memcpy(interiorMin + i * 3, lo, sizeof(lo));
         std::memcpy(interiorMax + i * 3, hi, sizeof(hi));
         std::memcpy(interiorAmbient + i * 3, ambient, sizeof(ambient));
+    }
+    // The pixel test reads every slot: an unused one is a box that holds no point.
+    for (int i = interiorCount; i < RenderSettings::kMaxInteriors; ++i) {
+        const float lo[3] = {kNoRoom, kNoRoom, kNoRoom};
+        const float hi[3] = {-kNoRoom, -kNoRoom, -kNoRoom};
+        std::memcpy(interiorMin + i * 3, lo, sizeof(lo));
+        std::memcpy(interiorMax + i * 3, hi, sizeof(hi));
     }
     // Lamps: the first enabled point lights that give any light, each with the room it stands in.
     lampCount = 0;
@@ -374,11 +382,9 @@ void Renderer::Impl::SetLight() const {
     ColorUniform(meshU.sunColor, sunColor);
     ColorUniform(meshU.ambient, RenderSettings::ambientColor * RenderSettings::ambientIntensity);
     glUniform1i(meshU.interiorCount, interiorCount);
-    if (interiorCount > 0) {
-        glUniform3fv(meshU.interiorMin, interiorCount, interiorMin);
-        glUniform3fv(meshU.interiorMax, interiorCount, interiorMax);
-        glUniform3fv(meshU.interiorAmbient, interiorCount, interiorAmbient);
-    }
+    glUniform3fv(meshU.interiorMin, RenderSettings::kMaxInteriors, interiorMin);
+    glUniform3fv(meshU.interiorMax, RenderSettings::kMaxInteriors, interiorMax);
+    if (interiorCount > 0) glUniform3fv(meshU.interiorAmbient, interiorCount, interiorAmbient);
     glUniform1i(meshU.lampCount, lampCount);
     if (lampCount > 0) {
         glUniform4fv(meshU.lampPosition, lampCount, lampPosition);

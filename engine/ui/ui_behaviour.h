@@ -1,5 +1,5 @@
 // UIBehaviour: the base of every UI component, so that the layout pass can sort the components of
-// an object with one cast each instead of one lookup per kind.
+// an object by a tag and a kind, with no lookup per kind and no dynamic_cast.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +14,16 @@ class UIBehaviour : public Component {
     Kind UIKind() const { return uiKind_; }
 
   protected:
-    explicit UIBehaviour(Kind kind) : uiKind_(kind) {}
+    explicit UIBehaviour(Kind kind) : uiKind_(kind) { family_ = kFamilyUI; }
 
   private:
     Kind uiKind_;
 };
+
+// The component as a UI one, or nullptr.
+inline UIBehaviour* AsUIBehaviour(Component* component) {
+    return component && component->Family() == Component::kFamilyUI ? static_cast<UIBehaviour*>(component)
+                                                                    : nullptr;
+}
 
 }  // namespace engine

@@ -140,6 +140,18 @@ UIDrawSystem::Backend* UIDrawSystem::Backend::OfCurrentWorld() {
 
 void UIDrawSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render) return;
+    if (!drawing) {
+        // Nothing shows a frame (headless): the layout pass still runs, for the widgets' tints and
+        // the game's reads of their rectangles, but no ImGui frame and no geometry. Text is
+        // measured on the font alone, so no frame is needed for it either.
+        UIRegistry::Of(world ? *world : World::Current()).Refresh();
+        stats = FrameStats{};
+        backend->frameLists.clear();
+        // A renderer that still asks sees no lists rather than the last drawn frame's.
+        ImGui::SetCurrentContext(backend->context);
+        static_cast<ImGuiViewportP*>(ImGui::GetMainViewport())->DrawDataP.Clear();
+        return;
+    }
     ImGui::SetCurrentContext(backend->context);
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
@@ -154,16 +166,14 @@ void UIDrawSystem::OnPhase(FramePhase phase) {
     Backend& b = *backend;
     ++b.frame;
     b.frameLists.clear();
-    if (drawing) {
-        for (const UIRegistry::Layer& layer : registry.Layers()) {
-            detail::PlaneProjection projection;
-            if (!layer.visible || !detail::MakeProjection(layer, projection)) {
-                ++stats.layersHidden;
-                continue;
-            }
-            ++stats.layersDrawn;
-            DrawLayer(layer, registry.Nodes(), projection);
+    for (const UIRegistry::Layer& layer : registry.Layers()) {
+        detail::PlaneProjection projection;
+        if (!layer.visible || !detail::MakeProjection(layer, projection)) {
+            ++stats.layersHidden;
+            continue;
         }
+        ++stats.layersDrawn;
+        DrawLayer(layer, registry.Nodes(), projection);
     }
     ImGui::Render();
     PublishLists();

@@ -44,6 +44,15 @@ Affine2 LocalAffine(const RectTransform& r) {
     return Affine2::AroundPivot(r.PivotPosition(), {scale.x, scale.y}, degrees);
 }
 
+// The object's RectTransform, found by tag (the pass asks it of every child every frame).
+RectTransform* RectOf(const GameObject& object) {
+    for (const auto& owned : object.Components()) {
+        UIBehaviour* ui = AsUIBehaviour(owned.get());
+        if (ui && ui->UIKind() == Kind::Rect) return static_cast<RectTransform*>(ui);
+    }
+    return nullptr;
+}
+
 bool DrawsBefore(const UIRegistry::Layer& a, const UIRegistry::Layer& b) {
     if (a.world != b.world) return a.world;
     if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
@@ -177,7 +186,7 @@ void UIRegistry::Visit(RectTransform& rect, const State& state, const UIRect* fi
     Canvas* canvas = nullptr;
     bool mask = false;
     for (const auto& owned : object.Components()) {
-        auto* ui = dynamic_cast<UIBehaviour*>(owned.get());
+        UIBehaviour* ui = AsUIBehaviour(owned.get());
         if (!ui || !ui->Enabled() || ui->IsDestroyRequested()) continue;
         switch (ui->UIKind()) {
             case Kind::Rect:
@@ -287,7 +296,7 @@ void UIRegistry::Visit(RectTransform& rect, const State& state, const UIRect* fi
     for (Transform* t : object.GetTransform().Children()) {
         GameObject& c = t->GetGameObject();
         if (!c.ActiveSelf() || c.IsDestroyRequested()) continue;
-        if (RectTransform* r = c.GetComponent<RectTransform>()) Visit(*r, child, nullptr, false);
+        if (RectTransform* r = RectOf(c)) Visit(*r, child, nullptr, false);
     }
     if (scroll) scrollStack.pop_back();
 }

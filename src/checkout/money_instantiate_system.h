@@ -14,6 +14,10 @@ class MoneyInstantiateSystem : public engine::Component {
     static constexpr int kBurstCount = 8;
     static constexpr float kBurstIntervalSeconds = 0.05f;
     static constexpr float kNoteLifeSeconds = 0.65f;
+    // Each note jumps from the spawn point this far along the effect's path (metres, local to the
+    // effect object) before it goes.
+    static constexpr float kFlightRise = 0.5f;
+    static constexpr float kFlightReach = 0.35f;
 
     engine::Ref<engine::GameObject> pathMoney;        // the note template (hidden)
     engine::Ref<engine::GameObject> moneySpawnPoint;  // where each copy appears

@@ -10,8 +10,6 @@
 // on the next entry (exitedInCashPayment, exitedInCardPayment).
 #pragma once
 
-#include <functional>
-
 #include "customers/payment_counter.h"
 #include "engine/core/event.h"
 #include "engine/core/world.h"
@@ -51,10 +49,11 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     float totalMoney = 0.0f;                        // currentAI's bill, dollars
     UsageTypes usageType = UsageTypes::Empty;
 
-    // The tray is hidden while the player stands at the counter and shown again on leaving when it
-    // holds a plate. Set by the scene (the tray lives in the player's holder).
-    std::function<void()> hideTray;
-    std::function<void()> showTrayIfNotEmpty;
+    // A burst of notes over the counter for every payment taken (scene values; an empty template
+    // shows none). The effect object is removed moneyBurstSeconds later.
+    engine::Prefab moneyBurst;
+    engine::Ref<engine::GameObject> moneyBurstPoint;
+    float moneyBurstSeconds = 1.0f;
 
     // Connects the exit button.
     void OnCreate() override;
@@ -87,14 +86,21 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     bool IsEmpty() const { return usageType == UsageTypes::Empty; }
     bool IsPlayerUsing() const { return usageType == UsageTypes::Player; }
 
+    // The view through the counter camera (true) or the player's own. Behind the counter the
+    // joystick and look panels are hidden too, so a tap on the card or the note reaches it.
+    void UseCounterCamera(bool counter);
+
   private:
-    // Switches the interact volume off now and on again kVolumePauseSeconds later.
+    // Switches the interact volume off now and on again kVolumePauseSeconds later (unless someone
+    // has stepped in by then).
     void PauseVolume();
     void SetVolume(bool on);
-    // The player's camera, or the counter's.
-    void UseCounterCamera(bool counter);
     // What both exits share: look ray and movement back, cameras back, button groups shown.
     void GivePlayerBack();
+    // The tray is hidden while the player stands at the counter and shown again on leaving when it
+    // holds a plate.
+    static void HideTray();
+    static void ShowTrayIfNotEmpty();
 
     engine::Subscription exitClicked;
 };

@@ -1,10 +1,16 @@
 #include "customers/restaurant_manager.h"
 
+#include <algorithm>
+
 #include "customers/dish.h"
 #include "customers/line.h"
 #include "customers/table.h"
+#include "engine/core/log.h"
 #include "frame/pool.h"
 #include "frame/registries.h"
+#include "kitchen/final_food.h"
+#include "kitchen/food_ingredient_inside_kitchen_plate.h"
+#include "menu/food.h"
 #include "upkeep/dirt_spawner.h"
 #include "upkeep/open_close_board.h"
 
@@ -56,9 +62,27 @@ engine::GameObject* RestaurantManager::CreateFoodPlateForLoadedCustomer(const Fo
     } else if (name.find("Spagetti") != std::string_view::npos) {
         pool = kitchen->spagettiPool.Get();
     }
-    if (!pool) return nullptr;
+    if (!pool) {
+        // No plate model fits: the customer eats on, without a plate in front of it.
+        engine::Log::Warning(
+            engine::Format("No plate model for the dish {0}: a restored customer eats without one", {name}));
+        return nullptr;
+    }
     engine::Transform& t = GetTransform();
-    return pool->SpawnAndGetObject(t.Position(), t.EulerAngles());
+    engine::GameObject* plate = pool->SpawnAndGetObject(t.Position(), t.EulerAngles());
+    if (FinalFood* model = plate ? plate->GetComponentInChildren<FinalFood>(true) : nullptr) {
+        model->food = &food;
+        // Exactly the dish's ingredients show, at once: the plate was finished before the restart.
+        for (const engine::Ref<FoodIngredientInsideKitchenPlate>& s : model->foodIngredientsInPlate) {
+            FoodIngredientInsideKitchenPlate* slot = s.Get();
+            if (!slot) continue;
+            const bool used = std::find(food.ingredients.begin(), food.ingredients.end(),
+                                        slot->IngredientData()) != food.ingredients.end();
+            slot->isActive = used;
+            slot->GetGameObject().SetActive(used);
+        }
+    }
+    return plate;
 }
 
 bool RestaurantManager::IsRestaurantReadyForTheDay() const {

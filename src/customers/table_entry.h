@@ -10,7 +10,9 @@
 
 namespace game {
 
+class Food;
 class Table;
+class TableTask_Customer;
 class Tray;
 
 class TableEntry : public InteractableObject {
@@ -36,6 +38,12 @@ class TableEntry : public InteractableObject {
     void TakeOrders();
     // The waiter at the table: orders become tickets, and dishes on its tray are served.
     void TakeOrdersFromWorker(Tray& tray);
+
+    // What every way of serving shares: the plate goes to the customer, leaves the list of finished
+    // plates, and the oldest ready ticket of its dish closes.
+    static void ServePlate(TableTask_Customer& task, engine::GameObject& plate);
+    // A ticket for the dish on the board, saved.
+    static void AddTicket(const Food& food);
 };
 
 }  // namespace game

@@ -166,6 +166,24 @@ void TableSaveLoad::OnCreate() {
     if (saveFilePath.empty()) saveFilePath = SavePath(kFileName);
 }
 
+void TableSaveLoad::OnStart() {
+    Schedule("CheckUnclaimedTables", kUnclaimedCheckSeconds, [this] { CheckUnclaimedTables(); });
+}
+
+void TableSaveLoad::CheckUnclaimedTables() {
+    const SavedData* data = Loaded();
+    if (!data) return;
+    for (const SavedTable& table : data->tables) {
+        if (std::find(claimedIds.begin(), claimedIds.end(), table.id) != claimedIds.end()) continue;
+        const bool seated = std::any_of(table.seats.begin(), table.seats.end(),
+                                        [](const SavedSeat& seat) { return seat.customerExist; });
+        if (!seated) continue;
+        engine::Log::Warning("\"" + saveFilePath + "\": no table has the id " + std::to_string(table.id) +
+                             ": its customers are not restored");
+        KeepFileAside();
+    }
+}
+
 void TableSaveLoad::OnAppPause(bool paused) {
     if (paused) Save();
 }
@@ -215,6 +233,8 @@ TableSaveLoad::SavedData TableSaveLoad::Collect() const {
 
 void TableSaveLoad::Save() {
     if (saveFilePath.empty()) return;
+    // A file nobody has read yet is checked first, so an unusable one is kept aside, not written over.
+    Loaded();
     if (holdWrites) {
         engine::Log::Error("\"" + saveFilePath +
                            "\" is not saved: an unusable copy could not be moved aside");
@@ -254,6 +274,7 @@ void TableSaveLoad::KeepFileAside() {
 void TableSaveLoad::Load(int id) {
     const SavedData* data = Loaded();
     if (!data) return;
+    claimedIds.push_back(id);
     const SavedTable* saved = nullptr;
     for (const SavedTable& t : data->tables) {
         if (t.id == id) {

@@ -12,7 +12,9 @@
 // that is empty, cut short or of the wrong shape is kept aside as NAME.bad and restores nothing; a
 // seat whose body or dish index lies outside its list, or whose state cannot be restored, is
 // skipped with a line naming the file (the seat stays free), and the original file is kept aside
-// as NAME.bad so the next save cannot lose what it held.
+// as NAME.bad so the next save cannot lose what it held. A saved table whose id no table claims
+// within kUnclaimedCheckSeconds of the start (every table is restored at creation) is reported the
+// same way.
 #pragma once
 
 #include <optional>
@@ -34,6 +36,7 @@ class Table;
 class TableSaveLoad : public engine::Component {
   public:
     static constexpr const char* kFileName = "TablesSave.json";
+    static constexpr float kUnclaimedCheckSeconds = 1.0f;  // scaled time after the start
 
     struct SavedSeat {
         bool customerExist = false;
@@ -57,6 +60,8 @@ class TableSaveLoad : public engine::Component {
 
     // The path in the data directory.
     void OnCreate() override;
+    // Schedules the check for saved tables no table claimed.
+    void OnStart() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
@@ -82,7 +87,11 @@ class TableSaveLoad : public engine::Component {
     void SeatCustomer(Seat& seat, Table& table, CustomerAI& customer, const SavedSeat& record,
                       const Food* dish);
 
+    // Saved tables with a customer that no table has asked for yet are reported.
+    void CheckUnclaimedTables();
+
     std::optional<SavedData> loaded;
+    std::vector<int> claimedIds;  // ids Load was asked for
     bool read = false;
     bool keptAside = false;
     bool holdWrites = false;

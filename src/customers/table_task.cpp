@@ -13,6 +13,7 @@
 #include "customers/dish.h"
 #include "customers/restaurant_manager.h"
 #include "customers/table.h"
+#include "customers/take_dirty_food_plate.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
@@ -263,7 +264,10 @@ void TableTask_Customer::FinishEating(CustomerAI& c, bool returnDishPlate) {
         const engine::Vector3 at = PointOf(seat->platePoint, c.GetTransform().Position());
         if (engine::GameObject* plate = dirty->SpawnAndGetObject(at, engine::Vector3::Zero())) {
             plate->SetLayer(InteractableLayer());
-            // The plate station (TakeDirtyFoodPlate) learns its seat and table here once the tray exists.
+            if (TakeDirtyFoodPlate* station = plate->GetComponent<TakeDirtyFoodPlate>()) {
+                station->seat = seat;
+                station->table = table;
+            }
             seat->dirtyPlate = plate;
         }
     }

@@ -9,6 +9,10 @@ bool TakingOrderCanvas::IsOpen() const {
     return static_cast<bool>(fillingEntry);
 }
 
+TableEntry* TakingOrderCanvas::FillingEntry() const {
+    return fillingEntry.Get();
+}
+
 float TakingOrderCanvas::Fill() const {
     if (!IsOpen()) return 0.0f;
     const engine::Image* image = fillingImage.Get();

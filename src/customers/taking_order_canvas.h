@@ -32,7 +32,7 @@ class TakingOrderCanvas : public engine::Component {
     // The main fill now (0 when closed).
     float Fill() const;
     // The station whose orders the running fill will take, or null.
-    TableEntry* FillingEntry() const { return fillingEntry.Get(); }
+    TableEntry* FillingEntry() const;
 
   private:
     engine::Ref<TableEntry> fillingEntry;

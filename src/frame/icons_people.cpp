@@ -56,6 +56,25 @@ void Plant(IconPainter& p) {
     p.Disc({0.45f, 0.45f}, 0.2f);
 }
 
+void Curtain(IconPainter& p) {
+    p.Line({-0.85f, 0.78f}, {0.85f, 0.78f});
+    p.ConvexFill({{-0.78f, 0.7f}, {-0.2f, 0.7f}, {-0.42f, -0.8f}, {-0.78f, -0.8f}});
+    p.ConvexFill({{0.2f, 0.7f}, {0.78f, 0.7f}, {0.78f, -0.8f}, {0.42f, -0.8f}});
+}
+
+void WallLamp(IconPainter& p) {
+    p.FilledBox({-0.7f, -0.2f}, {-0.52f, 0.2f}, 0.03f);
+    p.Line({-0.52f, 0.0f}, {0.0f, 0.0f});
+    p.ConvexFill({{-0.3f, 0.0f}, {0.3f, 0.0f}, {0.5f, 0.62f}, {-0.5f, 0.62f}});
+    p.Disc({0.0f, -0.28f}, 0.16f);
+}
+
+void Frame(IconPainter& p) {
+    p.Box({-0.72f, -0.62f}, {0.72f, 0.62f}, 0.04f);
+    p.Box({-0.5f, -0.4f}, {0.5f, 0.4f}, 0.02f);
+    p.ConvexFill({{-0.42f, -0.32f}, {-0.1f, 0.12f}, {0.16f, -0.32f}});
+}
+
 void Door(IconPainter& p) {
     p.Box({-0.5f, -0.86f}, {0.5f, 0.86f}, 0.05f);
     p.Disc({0.24f, 0.0f}, 0.09f);
@@ -92,6 +111,9 @@ void RegisterPeopleAndPlaceIcons() {
     ui::RegisterIcon("table", Table);
     ui::RegisterIcon("chair", Chair);
     ui::RegisterIcon("plant", Plant);
+    ui::RegisterIcon("curtain", Curtain);
+    ui::RegisterIcon("wall-lamp", WallLamp);
+    ui::RegisterIcon("frame", Frame);
     ui::RegisterIcon("door", Door);
     ui::RegisterIcon("sign", Sign);
     ui::RegisterIcon("box", Box);

@@ -180,7 +180,11 @@ std::unique_ptr<MenuCatalogue> MenuCatalogue::Load(const std::string& dir, std::
     RegisterFoodIcons();
     auto catalogue = std::make_unique<MenuCatalogue>();
     Catalogue supplies;
-    if (supplies.Open(dir, kSuppliesFile, kFormat, {"items"})) ReadSupplyItems(supplies, *catalogue);
+    // The file's other sections (box templates, shop lists, limits) are the supplies folder's.
+    if (supplies.Open(dir, kSuppliesFile, kFormat,
+                      {"items", "orderItems", "ingredientsShop", "restaurantFurniture", "kitchenFurniture",
+                       "limitations"}))
+        ReadSupplyItems(supplies, *catalogue);
     if (!supplies.Ok()) {
         if (error) *error = supplies.Error();
         return nullptr;

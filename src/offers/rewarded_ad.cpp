@@ -15,7 +15,8 @@ bool RewardedAdRequest::Request(engine::Component& owner, std::function<void()> 
     // The request lives inside its owner: while the owner exists, so does this object.
     engine::Ref<engine::Component> alive(&owner);
     auto answer = [this, alive](const std::function<void()>& call) {
-        if (!alive) return;
+        // Gone, or going at this frame's end: the answer has no panel to act on.
+        if (!alive || alive->IsDestroyRequested() || alive->GetGameObject().IsDestroyRequested()) return;
         pending = false;
         if (call) call();
     };

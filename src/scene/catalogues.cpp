@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "menu/menu_catalogue.h"
+#include "supplies/supply_catalogue.h"
 
 namespace game::scene {
 
@@ -14,6 +15,11 @@ namespace {
 std::unique_ptr<MenuCatalogue>& Menu() {
     static std::unique_ptr<MenuCatalogue> menu;
     return menu;
+}
+
+std::unique_ptr<SupplyCatalogue>& Supplies() {
+    static std::unique_ptr<SupplyCatalogue> supplies;
+    return supplies;
 }
 
 }  // namespace
@@ -29,9 +35,14 @@ std::string CatalogueDirectory() {
 }
 
 bool LoadCatalogues(std::string* error) {
-    if (Menu()) return true;
-    Menu() = MenuCatalogue::Load(CatalogueDirectory(), error);
-    return Menu() != nullptr;
+    if (Menu() && Supplies()) return true;
+    std::unique_ptr<MenuCatalogue> menu = MenuCatalogue::Load(CatalogueDirectory(), error);
+    if (!menu) return false;
+    // The supplies point into the menu: both are kept, or neither.
+    Supplies() = SupplyCatalogue::Load(CatalogueDirectory(), *menu, error);
+    if (!Supplies()) return false;
+    Menu() = std::move(menu);
+    return true;
 }
 
 const MenuCatalogue* LoadedMenu() {
@@ -42,6 +53,10 @@ const MenuCatalogue* LoadedMenu() {
         engine::Log::Error("The menu catalogue cannot be used: " + error);
     }
     return Menu().get();
+}
+
+const SupplyCatalogue* LoadedSupplies() {
+    return LoadedMenu() ? Supplies().get() : nullptr;
 }
 
 }  // namespace game::scene

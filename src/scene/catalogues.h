@@ -7,7 +7,8 @@
 
 namespace game {
 class MenuCatalogue;
-}
+class SupplyCatalogue;
+}  // namespace game
 
 namespace game::scene {
 
@@ -25,5 +26,7 @@ bool LoadCatalogues(std::string* error);
 // The loaded menu. A scene built without the app's start-up (tests, tools) loads it on first use;
 // when that fails the problem is logged once and the result is null.
 const MenuCatalogue* LoadedMenu();
+// The supply catalogue loaded with it (null when the load failed).
+const SupplyCatalogue* LoadedSupplies();
 
 }  // namespace game::scene

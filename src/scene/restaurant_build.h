@@ -6,6 +6,7 @@
 // Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell,
 // entrance, dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools,
 // menu, managers, tables, customers, kitchen sides and pass.
+// menu, managers, tables, customers, counter.
 #pragma once
 
 #include <vector>
@@ -159,6 +160,8 @@ enum class PlateModel { Spagetti, Steak };
 FinalFood* BuildPlateModel(const Builder& b, PlateModel model, engine::Transform* parent,
                            const FoodList* list);
 void BuildPass(RestaurantBuild& build);
+void BuildCounter(RestaurantBuild& build);
+void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
 void BuildStaff(RestaurantBuild& build);
 
 }  // namespace game::scene

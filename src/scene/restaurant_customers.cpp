@@ -24,6 +24,7 @@
 #include "customers/line.h"
 #include "customers/payment_task.h"
 #include "customers/restaurant_manager.h"
+#include "customers/table_save_load.h"
 #include "customers/table_task.h"
 #include "economy/day_night_cycle.h"
 #include "engine/anim/animator.h"
@@ -322,6 +323,8 @@ void BuildCustomers(RestaurantBuild& build) {
 
     RestaurantManager* manager = build.restaurantManager.Get();
     if (manager) manager->paymentLine = paymentLine;
+    if (TableSaveLoad* saves = manager ? manager->tableSaveLoad.Get() : nullptr)
+        saves->customerSpawner = spawner;
     if (SimulationSceneComponents* registry = build.registry.Get()) {
         registry->customerComponents = components;
         if (DayNightCycle* cycle = registry->dayNightCycle.Get()) {

@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "customers/take_dirty_food_plate.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/render/outline.h"
 #include "engine/ui/layout_group.h"
 #include "frame/pool.h"
 #include "kitchen/plate_pools.h"
@@ -67,6 +70,13 @@ engine::Prefab DirtyPlate(KitPtr kit) {
                 engine::GameObject* root = Plate(b, "DirtyPlate", parent);
                 b.Shape("Leftovers", &root->GetTransform(), b.Mesh().stains[0], b.Mat().leftovers,
                         {0.0f, kPlateThickness + 0.001f, 0.0f}, {0.14f, 1.0f, 0.12f});
+                // The plate's station: a box to aim at, a trigger so nobody trips on it.
+                engine::BoxCollider* box = root->AddComponent<engine::BoxCollider>();
+                box->isTrigger = true;
+                box->size = {kPlateDiameter, 0.08f, kPlateDiameter};
+                box->center = {0.0f, 0.04f, 0.0f};
+                root->AddComponent<engine::Outline>()->SetEnabled(false);
+                root->AddComponent<TakeDirtyFoodPlate>()->actionSprite = engine::Sprite("tray", p::kInk);
                 return root;
             }};
 }

@@ -1,18 +1,27 @@
 // The dining room's seating: the tutorial table (two seats) on the first table spot, where the
-// first customers sit from the start, and the RestaurantManager that hands out its seats.
+// first customers sit from the start, the RestaurantManager that hands out its seats, the saver
+// of the seated customers ("TablesSave.json") and the hold indicator of taking orders.
 //
 // A seat is a chair with three points: where the customer stops beside the chair (on the walkable
 // floor, clear of the table), where it sits (the chair), where its plate stands (on the table top),
 // and an order pop-up above it.
 //
-// [SECTION] Chairs and the table   [SECTION] Seats   [SECTION] The step
+// The table's station (TableEntry) is a box over the table top, shown only while a customer there
+// wants something; the outline sits on the table itself, so framing the station lights the whole
+// table and its chairs.
+//
+// [SECTION] Chairs and the table   [SECTION] Seats   [SECTION] Taking orders   [SECTION] The step
 #include <string>
 
 #include "customers/face_camera.h"
 #include "customers/restaurant_manager.h"
 #include "customers/table.h"
+#include "customers/table_entry.h"
+#include "customers/table_save_load.h"
+#include "customers/taking_order_canvas.h"
 #include "engine/audio/synth.h"
 #include "engine/physics/collider.h"
+#include "engine/render/outline.h"
 #include "frame/registries.h"
 #include "scene/dining_furniture.h"
 #include "scene/palette.h"
@@ -39,6 +48,10 @@ constexpr float kPopUpHeight = 1.85f;  // metres above the floor
 constexpr float kPopUpSize = 56.0f;    // canvas units (0.56 m)
 constexpr float kChatterVolume = 0.35f;
 constexpr float kBigColliderSize = 2.2f;  // the table spot's square
+// The hold indicator: a ring round a hand, under the crosshair (reference pixels).
+constexpr engine::Vector2 kHoldPosition{0.0f, -150.0f};
+constexpr float kHoldSize = 120.0f;
+constexpr float kHoldRingWidth = 10.0f;
 
 // ---------------------------------------------------------------- [SECTION] Chairs and the table
 void TableBody(const Builder& b, engine::Transform* t) {
@@ -89,6 +102,7 @@ Table* BuildTutorialTable(const Builder& b, RestaurantBuild& build) {
     TutorialTable* tutorial = object->AddComponent<TutorialTable>();
     tutorial->table = table;
     object->SetLayer(kInteractableLayer);
+    object->AddComponent<engine::Outline>()->SetEnabled(false);
 
     // The table's station: the box the look ray aims at while someone at the table wants service.
     engine::GameObject* entry = Builder::Group("TableEntry", t);
@@ -96,6 +110,9 @@ Table* BuildTutorialTable(const Builder& b, RestaurantBuild& build) {
     engine::BoxCollider* box = entry->AddComponent<engine::BoxCollider>();
     box->size = {kTableTop + 0.1f, L::kTableHeight + 0.1f, kTableTop + 0.1f};
     box->center = {0.0f, (L::kTableHeight + 0.1f) * 0.5f, 0.0f};
+    TableEntry* station = entry->AddComponent<TableEntry>();
+    station->table = table;
+    station->actionSprite = engine::Sprite("hand", p::kInk);
     entry->SetActive(false);
     table->tableEntry = entry;
 
@@ -125,6 +142,29 @@ Table* BuildTutorialTable(const Builder& b, RestaurantBuild& build) {
     return table;
 }
 
+// ---------------------------------------------------------------- [SECTION] Taking orders
+TakingOrderCanvas* BuildTakingOrderCanvas(RestaurantBuild& build) {
+    engine::GameObject* hudObject = build.hud.Get();
+    engine::RectTransform* hud = hudObject ? hudObject->GetComponent<engine::RectTransform>() : nullptr;
+    if (!hud) return nullptr;
+    engine::RectTransform* holder = ui::Fill("TakingOrderCanvas", hud);
+    TakingOrderCanvas* canvas = holder->GetGameObject().AddComponent<TakingOrderCanvas>();
+    engine::RectTransform* panel =
+        ui::Node("TakingOrderCanvas.ui", holder, ui::kCenter, kHoldPosition, {kHoldSize, kHoldSize});
+    ui::AddImage(*panel, p::kHudPill, engine::Image::Shape::Circle);
+    engine::RectTransform* ring = ui::Fill("TakingOrderCanvas.fillingImage", panel);
+    engine::Image* fill = ui::AddImage(*ring, p::kGainGreen, engine::Image::Shape::Ring);
+    fill->fillMethod = engine::Image::FillMethod::Radial360;
+    fill->fillOrigin = engine::Image::Origin::Top;
+    fill->fillAmount = 0.0f;
+    engine::RectTransform* icon = ui::Fill("Icon", panel, kHoldRingWidth + 8.0f);
+    ui::AddIcon(*icon, "hand", p::kInk, p::kBadge);
+    canvas->ui = &panel->GetGameObject();
+    canvas->fillingImage = fill;
+    panel->GetGameObject().SetActive(false);
+    return canvas;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- [SECTION] The step
@@ -141,6 +181,17 @@ void BuildTables(RestaurantBuild& build) {
     tutorial->id = manager->TableCount();
     manager->AddTable(*tutorial);
     build.restaurantManager = manager;
+
+    // The spawner, made by the customers' step, joins the saver there.
+    TableSaveLoad* saves =
+        engine::CreateObject("TableSaveLoad", &build.managers->GetTransform())->AddComponent<TableSaveLoad>();
+    saves->restaurantManager = manager;
+    manager->tableSaveLoad = saves;
+
+    TakingOrderCanvas* canvas = BuildTakingOrderCanvas(build);
+    if (SimulationSceneComponents* registry = build.registry.Get()) {
+        if (UIComponents* ui = registry->uiComponents.Get()) ui->takingOrderCanvas = canvas;
+    }
 }
 
 }  // namespace game::scene

@@ -40,10 +40,12 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
         {"tray and tickets", scene::BuildTrayAndTickets},
+        {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
         {"cooking", scene::BuildCooking},
         {"kitchen sides and pass", scene::BuildPass},
+        {"counter", scene::BuildCounter},
         {"staff", scene::BuildStaff},
     };
     for (const Named& step : kSteps) {

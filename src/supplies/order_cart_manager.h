@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
@@ -25,6 +26,8 @@ class OrderCartManager : public engine::Component {
     static constexpr int kMaxCount = 255;          // packs in one line
     static constexpr float kNoticeSeconds = 3.0f;  // the limit notice, scaled time
     static constexpr const char* kLimitNotice = "You can not buy this item more than ";
+    // Lines are named by place for scripted play: "CartLine0", its widgets "CartLine0.minusButton".
+    static constexpr const char* kLineName = "CartLine";
 
     struct Orders {
         std::string name;    // the item's itemName
@@ -32,6 +35,7 @@ class OrderCartManager : public engine::Component {
         uint8_t count = 0;   // packs
         engine::Ref<OrderInChartUI> orderInChartUI;
         engine::Ref<engine::GameObject> ui;
+        const OrderItemData* data = nullptr;  // the item the line holds packs of
     };
     struct Limitations {
         const OrderItemData* data = nullptr;
@@ -64,7 +68,7 @@ class OrderCartManager : public engine::Component {
     void GiveOrders();
     void FindTotalPrice();
 
-    // The limit of `data` that applies first to a line of `count` packs, or -1 when none does.
+    // The most packs of `data` one line may hold: its first limitation, at most 255.
     int LimitOf(const OrderItemData& data) const;
     void ShowLimitNotice(int limit) const;
 
@@ -77,6 +81,12 @@ class OrderCartManager : public engine::Component {
     Orders* FindLine(const OrderInChartUI& line);
     void CreateLine(const OrderItemData& data, uint8_t count, bool tutorial);
     bool HasLineOfAsset(const char* assetName) const;
+    void RemoveLine(size_t index);
+    void NumberLines();
+    void DestroyLineWidget(Orders& line);
+    engine::Subscription buyClicked;
+    engine::Subscription clearClicked;
+    engine::Subscription moneyChanged;
 };
 
 }  // namespace game

@@ -7,6 +7,9 @@
 // becomes targetable again kReopenSeconds after closing.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/ui/selectable.h"
 #include "frame/full_screen_panel.h"
@@ -38,8 +41,13 @@ class OrderComputerManager : public engine::Component {
 
     void OnCreate() override;
     void PlayerEnteredComputer();
+
+  private:
+    engine::Subscription shortcutClicked;
 };
 
+// Sits on the shop screen's own object (`ui`), so the screen counts as an open panel exactly
+// while it shows.
 class OrderComputerUI : public FullScreenPanel {
   public:
     static constexpr float kReopenSeconds = 0.5f;  // scaled time
@@ -78,6 +86,9 @@ class OrderComputerUI : public FullScreenPanel {
     void ChangeAlphaOfButtons(engine::Button* previous, engine::Button* pressed);
 
     bool IsOpen() const;
+
+  private:
+    std::vector<engine::Subscription> clicks;
 };
 
 }  // namespace game

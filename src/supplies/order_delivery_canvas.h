@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
@@ -37,6 +38,8 @@ class OrderDeliveryCanvas : public engine::Component {
 
   private:
     RewardedAdRequest adRequest;
+    engine::Subscription adClicked;
+    engine::Subscription energyClicked;
 };
 
 }  // namespace game

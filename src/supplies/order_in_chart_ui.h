@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
@@ -33,6 +34,10 @@ class OrderInChartUI : public engine::Component {
     void ClosePlusButtons();
     void OnClickPlusButton();
     void OnClickMinusButton();
+
+  private:
+    engine::Subscription minusClicked;
+    engine::Subscription plusClicked;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/selectable.h"
@@ -66,7 +67,11 @@ class OrderItemUI : public engine::Component {
     const RewardedAdRequest& AdRequest() const { return adRequest; }
 
   private:
+    void ShowLevelRequired();
     RewardedAdRequest adRequest;
+    engine::Subscription minusClicked;
+    engine::Subscription plusClicked;
+    engine::Subscription buyClicked;
 };
 
 class FoodIngredientOrderItemUI : public engine::Component {

@@ -28,6 +28,12 @@ class OrderManager : public engine::Component {
   public:
     static constexpr float kCheckSeconds = 1.0f;  // between two delivery checks, scaled time
     static constexpr int kMaxQuantity = 255;      // boxes in one saved order
+    // Places in orderItems the onboarding relies on.
+    static constexpr int kParsleyIndex = 2;
+    static constexpr int kRawSpagettiIndex = 3;
+    static constexpr int kTomatoSauceIndex = 4;
+    static constexpr int kFirstTableIndex = 6;
+    static constexpr int kLastTableIndex = 10;
 
     struct Order {
         std::string itemName;
@@ -42,6 +48,7 @@ class OrderManager : public engine::Component {
     struct OrderItemTemplate {
         engine::Prefab box;
         const OrderItemData* data = nullptr;
+        std::string assetName;  // the item's asset name ("RawSpagettiOrderData"): shop entries go by it
     };
 
     std::vector<OrderItemTemplate> orderItems;  // scene data, in the order the onboarding relies on
@@ -71,6 +78,8 @@ class OrderManager : public engine::Component {
     void SaveTime(const engine::DateTime& time);
     void DeleteTime();
     int FindIndexOfItemInList(const std::string& name) const;
+    // The asset name of the template carrying `data`; empty for none.
+    const std::string& AssetNameOf(const OrderItemData* data) const;
     void DeliverOrder(Order& order);
     // One pass of the check: drop delivered orders, deliver the due ones, refresh the card's timer.
     void CheckOnce();
@@ -86,6 +95,8 @@ class OrderManager : public engine::Component {
     std::string SavedText() const;
 
   private:
+    // Opens the delivery card on the nearest order, when there is one.
+    void ShowCard();
     engine::Routine CheckForDeliveredOrders();
     engine::RoutineHandle checkRoutine;
 };

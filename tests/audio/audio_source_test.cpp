@@ -75,6 +75,40 @@ TEST_F(AudioSourceTest, LoopingSourceKeepsPlayingAndWrapsItsTime) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+// Without a device a loop's samples are never made (the ambience is the longest build of a
+// headless run), while a one-shot made on first use still ends at its own length.
+TEST_F(AudioSourceTest, WithoutADeviceALoopMadeOnFirstUseIsNeverMadeAndAOneShotStillEnds) {
+    int builds = 0;
+    auto lazy = [&builds](double seconds) {
+        return AudioClip::MakeOnFirstUse("lazy", [&builds, seconds] {
+            ++builds;
+            return std::vector<float>(static_cast<size_t>(seconds * AudioClip::kSampleRate), 0.25f);
+        });
+    };
+    AudioSource* loop = MakeSource(0.5, true);
+    loop->clip = lazy(0.5);
+    loop->Play();
+    Frames(120);
+    EXPECT_TRUE(loop->IsPlaying());
+    EXPECT_FALSE(loop->clip->IsMade()) << "a silent loop needs no samples";
+    EXPECT_EQ(builds, 0);
+
+    AudioSource* shot = MakeSource(0.5);
+    shot->clip = lazy(0.5);
+    shot->Play();
+    EXPECT_EQ(builds, 1) << "a one-shot is made when played: its length ends it";
+    Frames(29);
+    EXPECT_TRUE(shot->IsPlaying());
+    Frames(1);
+    EXPECT_FALSE(shot->IsPlaying()) << "a 0.5 s one-shot ends on the 30th frame";
+
+    (void)loop->clip->Length();  // made at last: the loop wraps from then on
+    Frames(1);
+    EXPECT_LT(loop->Time(), 0.5f);
+    EXPECT_TRUE(loop->IsPlaying());
+    EXPECT_EQ(builds, 2) << "each clip is made once";
+}
+
 TEST_F(AudioSourceTest, PlayAgainRestartsFromTheBeginning) {
     AudioSource* source = MakeSource(1.0);
     source->Play();

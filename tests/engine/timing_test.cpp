@@ -155,6 +155,22 @@ TEST(ScheduledCalls, ACancelledCallNeverRunsAndRepeatingCallsKeepTheirPeriod) {
     for (size_t i = 1; i < ticks.size(); ++i) ASSERT_EQ(ticks[i], 6 * i) << "tick " << i;
 }
 
+// A call keeps its name after the caller's string is gone, and a rescheduled name is the same name.
+TEST(ScheduledCalls, ANameBuiltOnTheFlyOutlivesItsStringAndReschedulingReplacesByName) {
+    World world;
+    Host* host = CreateObject("Host")->AddComponent<Host>();
+    int runs = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::string name = std::string("CheckForClose") + "DoorAfterAWhile";  // past any inline buffer
+        host->CancelScheduled(name);
+        host->Schedule(name, 0.5f, [&] { ++runs; });
+    }
+    EXPECT_TRUE(host->IsScheduled("CheckForCloseDoorAfterAWhile"));
+    for (int i = 0; i < 40; ++i) world.Step(kFrame);
+    EXPECT_EQ(runs, 1) << "three schedules under one name, the first two cancelled, run once";
+    EXPECT_FALSE(host->IsScheduled("CheckForCloseDoorAfterAWhile"));
+}
+
 TEST(ScheduledCalls, OneShotRunsAfterItsDelayInScaledTimeAndStopsWithItsComponent) {
     World world;
     GameObject* go = CreateObject("Host");

@@ -115,6 +115,26 @@ TEST_F(Agents, StopHaltsAtOnceAndResumeWalksOn) {
     EXPECT_LT(RunUntilArrived(*agent, 10.0f), 10.0f);
 }
 
+// A body turned by code every frame (a customer looking about) walks on at full pace: a turn is
+// not a teleport, so the agent keeps its speed and path instead of starting again from rest.
+TEST_F(Agents, ABodyTurnedByCodeEveryFrameWalksOnAsFastAsAnUnturnedOne) {
+    NavMeshAgent* plain = Agent("Plain", {-5, 0, -3});
+    NavMeshAgent* turned = Agent("Turned", {-5, 0, 3});
+    ASSERT_TRUE(plain->SetDestination({5, 0, -3}));
+    ASSERT_TRUE(turned->SetDestination({5, 0, 3}));
+    float yaw = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        yaw += 7.0f;
+        turned->GetTransform().SetRotation(Quaternion::Euler(0.0f, yaw, 0.0f));
+        world->Step(kFrame);
+    }
+    const float plainWalked = plain->GetTransform().Position().x + 5.0f;
+    const float turnedWalked = turned->GetTransform().Position().x + 5.0f;
+    EXPECT_GT(plainWalked, 0.5f);
+    EXPECT_NEAR(turnedWalked, plainWalked, 0.05f) << "turning the body must not hold the agent back";
+    EXPECT_TRUE(turned->HasPath());
+}
+
 TEST_F(Agents, AnAgentStandsStillWithinItsStoppingDistance) {
     NavMeshAgent* agent = Agent("Customer", {-5, 0, -3});
     agent->stoppingDistance = 1.0f;

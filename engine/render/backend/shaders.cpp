@@ -149,16 +149,19 @@ in vec3 vRoomRgb;
 out vec4 outColor;
 
 const int kMaxInteriors = 4;
-uniform int uInteriorCount;
-uniform vec3 uInteriorMin[kMaxInteriors];  // world, the skin included
+uniform vec3 uInteriorMin[kMaxInteriors];  // world, the skin included; unused rooms are empty boxes
 uniform vec3 uInteriorMax[kMaxInteriors];
 
+// Every box is tested, the unused ones empty (min above max), with steps rather than branches: a
+// loop of fixed length unrolls into straight arithmetic, where one bounded by a uniform, or a
+// short-circuit, runs as masked code for every pixel of a software rasteriser.
 bool InAnyRoom(vec3 p) {
-    bool inside = false;
-    for (int i = 0; i < uInteriorCount; ++i) {
-        inside = inside || (all(greaterThanEqual(p, uInteriorMin[i])) && all(lessThanEqual(p, uInteriorMax[i])));
+    float inside = 0.0;
+    for (int i = 0; i < kMaxInteriors; ++i) {
+        vec3 s = step(uInteriorMin[i], p) * step(p, uInteriorMax[i]);
+        inside = max(inside, s.x * s.y * s.z);
     }
-    return inside;
+    return inside > 0.5;
 }
 
 void main() {
