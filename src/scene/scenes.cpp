@@ -43,8 +43,8 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
-        {"cooking", scene::BuildCooking},
         {"kitchen sides and pass", scene::BuildPass},
+        {"cooking", scene::BuildCooking},
         {"counter", scene::BuildCounter},
         {"staff", scene::BuildStaff},
     };

@@ -28,9 +28,11 @@ struct Shot {
         int changed = 0, n = 0;
         for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
             for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+                const size_t i =
+                    (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
                 bool differs = false;
-                for (size_t c = 0; c < 3; ++c) differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > threshold;
+                for (size_t c = 0; c < 3; ++c)
+                    differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > threshold;
                 changed += differs ? 1 : 0;
                 ++n;
             }
@@ -61,7 +63,8 @@ class SidesScreenshots : public WindowedGameTest {
     void PlatesOnThePass() {
         auto* kitchen = game::SimulationSceneComponents::Instance()->kitchenComponents.Get();
         game::OrderingTablePlateArea* pass = kitchen->orderingTablePlateArea.Get();
-        game::Pool* pools[] = {kitchen->spagettiPool.Get(), kitchen->steakPool.Get(), kitchen->spagettiPool.Get()};
+        game::Pool* pools[] = {kitchen->spagettiPool.Get(), kitchen->steakPool.Get(),
+                               kitchen->spagettiPool.Get()};
         for (uint8_t i = 0; i < 3; ++i) {
             engine::GameObject* slot = pass->PlatePoint(i);
             engine::GameObject* plate = pools[i]->SpawnAndGetObject({});
