@@ -152,31 +152,38 @@ void Worker::GoToWaitingPoint() {
 }
 
 // ---------------------------------------------------------------- [SECTION] Interaction
+// The two interaction components are switched on and off rather than added and destroyed, so a
+// hire and a quit in the same frame leave nothing half destroyed; a switched-off one reads as absent.
 BuyWorkerCollider* Worker::BuyCollider() const {
-    return GetGameObject().GetComponent<BuyWorkerCollider>();
+    BuyWorkerCollider* buy = GetGameObject().GetComponent<BuyWorkerCollider>();
+    return buy && buy->Enabled() ? buy : nullptr;
 }
 
 WorkerInteractableCollider* Worker::InteractableCollider() const {
-    return GetGameObject().GetComponent<WorkerInteractableCollider>();
+    WorkerInteractableCollider* info = GetGameObject().GetComponent<WorkerInteractableCollider>();
+    return info && info->Enabled() ? info : nullptr;
 }
 
 void Worker::AddBuyColliderScript() {
     SetAgentEnabled(false);
-    BuyWorkerCollider* buy = BuyCollider();
+    BuyWorkerCollider* buy = GetGameObject().GetComponent<BuyWorkerCollider>();
     if (!buy) {
         buy = GetGameObject().AddComponent<BuyWorkerCollider>();
         buy->worker = this;
     }
+    buy->SetEnabled(true);
     buy->Initialize();
-    if (WorkerInteractableCollider* info = InteractableCollider()) engine::Destroy(info);
+    if (WorkerInteractableCollider* info = InteractableCollider()) info->SetEnabled(false);
     for (const auto& c : colliders) {
         if (WorkerColliders* volume = c.Get()) volume->WorkerIsWaiting();
     }
 }
 
 void Worker::AddInformationScript() {
-    if (!InteractableCollider()) GetGameObject().AddComponent<WorkerInteractableCollider>();
-    if (BuyWorkerCollider* buy = BuyCollider()) engine::Destroy(buy);
+    WorkerInteractableCollider* info = GetGameObject().GetComponent<WorkerInteractableCollider>();
+    if (!info) info = GetGameObject().AddComponent<WorkerInteractableCollider>();
+    info->SetEnabled(true);
+    if (BuyWorkerCollider* buy = BuyCollider()) buy->SetEnabled(false);
     for (const auto& c : colliders) {
         if (WorkerColliders* volume = c.Get()) volume->WorkerIsWorking();
     }

@@ -5,6 +5,7 @@
 #include "economy/energy_manager.h"
 #include "economy/star_level_panel.h"
 #include "economy/star_manager.h"
+#include "kitchen/food_canvas_scroll_view.h"
 #include "scene/restaurant_fixture.h"
 #include "upkeep/worker_room_door.h"
 
@@ -44,6 +45,24 @@ TEST_F(StarEnergyScene, TheStaffDoorOpensOnTheGainThatReachesLevelFour) {
     ASSERT_TRUE(driver->Click(*panel->noButton));
     EXPECT_FLOAT_EQ(money->money, before + static_cast<float>(Stars()->levels[2].money));
     EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(StarEnergyScene, APlateRungAtTheBellOnePointShortOfLevelTwoOpensTheRewardAndClaimingPaysIt) {
+    Prefs::SetInt("StarLevelExp", 9);
+    Launch();
+    FoodCanvasScrollView* board =
+        FromScene(&SceneRegistry::foodComponents, &FoodComponents::foodCanvasScrollView);
+    ASSERT_NE(board, nullptr);
+    board->BellRinged();
+    EXPECT_GT(Stars()->StarsInFlight(), 0) << "the ready dish's stars leave the bell";
+    LandAll();
+    EXPECT_EQ(Stars()->level, 2);
+    StarLevelPanel* panel = Stars()->panel.Get();
+    ASSERT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->levelText->text, "2");
+    const float before = money->money;
+    ASSERT_TRUE(driver->Click(*panel->noButton));
+    EXPECT_FLOAT_EQ(money->money, before + static_cast<float>(Stars()->levels[0].money));
 }
 
 TEST_F(StarEnergyScene, TheDailyRewardFliesToTheTopBarAndARelaunchMidFlightKeepsIt) {
