@@ -28,6 +28,11 @@ class Canvas : public UIBehaviour {
     int sortOrder = 0;
     // Nested canvases only: sort by this canvas's own sortOrder (drop-down lists, pop-ups).
     bool overrideSorting = false;
+    // Root screen canvases only: a full-screen touch surface (the move and look panels). A press
+    // on it goes first to a world canvas's widget that takes the pointer under the same point (a
+    // button over a plate), unless the scene hides that widget; a world graphic without a handler
+    // (a label, a pop-up) never takes the press from it, so a look swipe may start anywhere.
+    bool yieldsToWorldWidgets = false;
 
     // Adds the world's UI systems (layout, pointer routing, drawing) on first use.
     void OnEnable() override;

@@ -158,6 +158,10 @@ void UIPointerRouter::Down(const PointerInput& input) {
     if (onUI && (!hit.world || hit.distance <= sceneDistance)) {
         capture.onUI = true;
         capture.target = hit.handler;
+    } else if (onUI && hit.yielded) {
+        // The world widget stands behind a wall: the touch surface keeps the press.
+        capture.onUI = true;
+        capture.target = hit.surfaceHandler;
     } else {
         capture.target = sceneObject;
     }

@@ -304,9 +304,12 @@ void UIRegistry::Visit(RectTransform& rect, const State& state, const UIRect* fi
 // ---------------------------------------------------------------- [SECTION] Hit test
 bool UIRegistry::Raycast(Vector2 pixels, Hit& hit) {
     EnsureFresh();
+    Hit surface;  // a yielding touch surface's hit, kept while world widgets below are looked at
+    bool haveSurface = false;
     for (size_t l = layers.size(); l-- > 0;) {
         const Layer& layer = layers[l];
         if (!layer.visible || layer.nodeCount == 0) continue;
+        if (haveSurface && !layer.world) continue;  // only world widgets may take it from the surface
         Vector2 plane;
         float distance = 0.0f;
         if (!layer.root->ScreenToPlane(pixels, plane, &distance)) continue;
@@ -317,12 +320,26 @@ bool UIRegistry::Raycast(Vector2 pixels, Hit& hit) {
             Affine2 inverse;
             if (!node.toCanvas.Invert(inverse)) continue;
             if (!node.graphic->HitTest(inverse.Apply(plane), node.rect->Rect())) continue;
+            GameObject* handler = FindPointerHandler(node.rect->GetGameObject());
+            if (haveSurface && !handler) continue;
+            if (!haveSurface && !layer.world && layer.root->yieldsToWorldWidgets) {
+                surface.graphic = node.graphic;
+                surface.handler = handler;
+                haveSurface = true;
+                break;
+            }
             hit.graphic = node.graphic;
-            hit.handler = FindPointerHandler(node.rect->GetGameObject());
+            hit.handler = handler;
             hit.world = layer.world;
             hit.distance = distance;
+            hit.yielded = haveSurface;
+            hit.surfaceHandler = surface.handler;
             return true;
         }
+    }
+    if (haveSurface) {
+        hit = surface;
+        return true;
     }
     return false;
 }

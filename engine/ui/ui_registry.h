@@ -54,6 +54,10 @@ class UIRegistry : public System {
         GameObject* handler = nullptr;  // nearest object up from the graphic with a pointer hook
         bool world = false;             // on a world canvas
         float distance = 0.0f;          // along the view ray (world canvases)
+        // A world widget hit through a touch surface that yields to it (Canvas::yieldsToWorldWidgets):
+        // the surface's handler, for when the scene turns out to hide the widget.
+        bool yielded = false;
+        GameObject* surfaceHandler = nullptr;
     };
 
     static UIRegistry& Of(World& world);

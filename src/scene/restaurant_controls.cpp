@@ -67,6 +67,9 @@ engine::RectTransform* TouchPanel(const std::string& name, engine::RectTransform
 void BuildTouchPanels(RestaurantBuild& build, engine::Transform* root) {
     engine::RectTransform* controls = ui::ScreenCanvas("Controls", root, kControlsSort);
     build.controls = &controls->GetGameObject();
+    // The panels cover the screen: a button standing in the world (over a plate on the pass) is
+    // still pressed where it shows.
+    controls->GetGameObject().GetComponent<engine::Canvas>()->yieldsToWorldWidgets = true;
 
     engine::RectTransform* left = TouchPanel("SimulationMovement.containerRect", controls, 0.0f, 0.5f);
     SimulationMovement* joystick = left->GetGameObject().AddComponent<SimulationMovement>();

@@ -251,6 +251,43 @@ TEST_F(UITest, ButtonsOnWorldCanvasesArePressedThroughTheCamera) {
     EXPECT_FALSE(driver->Click(*button));
 }
 
+TEST_F(UITest, AFullScreenTouchSurfaceYieldsToAWorldButtonButNotToAWorldLabelOrOneBehindAWall) {
+    CreateObject("Camera")->AddComponent<Camera>();
+    RectTransform* station = ui::CreateUIObject("Station");
+    station->GetGameObject().AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    station->sizeDelta = {400.0f, 200.0f};
+    station->GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    station->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    Button* button = MakeButton(station, "Remove", {100.0f, 100.0f}, {100.0f, 100.0f});
+    RectTransform* label = MakeImage(station, "Label", {300.0f, 100.0f}, {100.0f, 100.0f})->GetComponent<RectTransform>();
+
+    RectTransform* controls = MakeCanvas("Controls");
+    RectTransform* panel = MakeRect(controls, "LookPanel", {960.0f, 540.0f}, {1920.0f, 1080.0f});
+    panel->GetGameObject().AddComponent<Image>()->color = Color::Clear();
+    auto* look = panel->GetGameObject().AddComponent<PointerProbe>();
+
+    Vector2 onButton, onLabel;
+    ASSERT_TRUE(driver->CenterPixels(*button->GetComponent<RectTransform>(), onButton));
+    ASSERT_TRUE(driver->CenterPixels(*label, onLabel));
+    EXPECT_FALSE(driver->Click(*button)) << "an ordinary screen canvas covers the world";
+    EXPECT_EQ(look->events.size(), 2u);
+
+    controls->GetGameObject().GetComponent<Canvas>()->yieldsToWorldWidgets = true;
+    EXPECT_TRUE(driver->Click(*button));
+    EXPECT_EQ(look->events.size(), 2u) << "the button took the press";
+    driver->PressAtPixels(onLabel);
+    driver->ReleaseAtPixels(onLabel);
+    EXPECT_EQ(look->events.size(), 4u) << "a label keeps no press from the panel";
+
+    // A wall between the eye and the button: the look panel keeps the press.
+    GameObject* wall = CreateObject("Wall");
+    wall->GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+    wall->AddComponent<BoxCollider>()->size = {10.0f, 10.0f, 0.2f};
+    world->Step(1.0f / 60.0f);
+    EXPECT_FALSE(driver->Click(*button));
+    EXPECT_EQ(look->events.size(), 6u);
+}
+
 TEST_F(UITest, AFingerThatMissesEveryWidgetReachesTheColliderUnderIt) {
     GameObject* eye = CreateObject("Camera");
     eye->AddComponent<Camera>();
