@@ -81,10 +81,12 @@ void AddComputer(const game::OrderComponents& orders, engine::World& world, Json
     c["scrollView"] = ScrollViewName(*ui);
     Json cart = Json::Array();
     const game::OrderCartManager* cartManager = orders.orderCartManager.Get();
+    const game::OrderManager* queue = orders.orderManager.Get();
     if (cartManager) {
         for (const auto& line : cartManager->orders) {
             Json l = Json::Object();
-            l["item"] = line.name;
+            const std::string& asset = queue ? queue->AssetNameOf(line.data) : std::string();
+            l["item"] = asset.empty() ? line.name : asset;
             l["count"] = static_cast<int>(line.count);
             l["priceText"] = line.orderInChartUI && line.orderInChartUI->priceText
                                  ? line.orderInChartUI->priceText->text
@@ -112,7 +114,11 @@ void AddOrders(const game::OrderComponents& holder, Json& out) {
     Json list = Json::Array();
     for (const auto& order : manager->orders) {
         Json o = Json::Object();
-        o["item"] = order.itemName;
+        // Supply items go by their asset names, as everywhere in the snapshot.
+        const bool known =
+            order.indexInList >= 0 && order.indexInList < static_cast<int>(manager->orderItems.size());
+        o["item"] =
+            known ? manager->orderItems[static_cast<size_t>(order.indexInList)].assetName : order.itemName;
         o["quantity"] = order.quantity;
         o["due"] = engine::FormatOrderDateTime(order.deliveryTime);
         o["remaining"] = static_cast<double>(order.deliveryTime.ToUnixSeconds() - now);

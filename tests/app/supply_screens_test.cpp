@@ -39,7 +39,8 @@ class SupplyScreenshots : public WindowedGameTest {
         for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
             for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
                 const size_t i = (static_cast<size_t>(y) * width + x) * 4;
-                n += std::abs(rgba[i] - r) + std::abs(rgba[i + 1] - g) + std::abs(rgba[i + 2] - b) < 60 ? 1 : 0;
+                n += std::abs(rgba[i] - r) + std::abs(rgba[i + 1] - g) + std::abs(rgba[i + 2] - b) < 60 ? 1
+                                                                                                        : 0;
             }
         }
         return n;
@@ -58,10 +59,11 @@ class SupplyScreenshots : public WindowedGameTest {
 
 TEST_F(SupplyScreenshots, TheShopWithAFullCart) {
     OpenShop();
-    for (const char* line : {"click RawSpagettiOrderData.plusButton", "click RawSpagettiOrderData.buyButton",
-                             "click FreeSpagettiOrderData.buyButton", "advance 2.2", "click OrderComputerUI.furnitureButton",
-                             "advance 0.1", "click Table1OrderData.buyButton", "click Table2OrderData.buyButton",
-                             "click CurtainGoldOrderData.buyButton"})
+    for (const char* line :
+         {"click RawSpagettiOrderData.plusButton", "click RawSpagettiOrderData.buyButton",
+          "click FreeSpagettiOrderData.buyButton", "advance 2.2", "click OrderComputerUI.furnitureButton",
+          "advance 0.1", "click Table1OrderData.buyButton", "click Table2OrderData.buyButton",
+          "click CurtainGoldOrderData.buyButton"})
         game->Run(line);
     ASSERT_TRUE(Shot("supply_shop"));
     const engine::Json snapshot = game->Snapshot();

@@ -16,7 +16,8 @@ struct Panel : Component {
     int successes = 0;
     int failures = 0;
     bool Press() {
-        return request.Request(*this, [this] { ++successes; }, [this] { ++failures; });
+        return request.Request(
+            *this, [this] { ++successes; }, [this] { ++failures; });
     }
 };
 

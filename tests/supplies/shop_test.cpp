@@ -11,6 +11,7 @@
 #include "supplies/order_delivery_canvas.h"
 #include "supplies/order_in_chart_ui.h"
 #include "supplies/order_item_ui.h"
+#include "supplies/order_items.h"
 #include "supplies/order_manager.h"
 
 namespace supplies_test {
@@ -214,6 +215,61 @@ TEST_F(ShopTest, BuyingPaysTheTotalAndQueuesEveryPackAsItsOwnOrder) {
     EXPECT_EQ(queue->orders[2].deliveryTime.ToUnixSeconds() - first, 60);
     EXPECT_TRUE(queue->TutorialSpagettiOrdered());
     EXPECT_TRUE(orders->orderDeliveryCanvas->IsOpen());
+}
+
+TEST_F(ShopTest, TheFurnitureTabsShowOneListAndDimTheOtherTab) {
+    Open();
+    OrderComputerUI* shop = computer->ui.Get();
+    ASSERT_TRUE(ClickNamed("OrderComputerUI.furnitureButton"));
+    EXPECT_TRUE(shop->cart->ActiveSelf()) << "furniture is bought through the cart";
+    ASSERT_TRUE(ClickNamed("OrderComputerUI.kitchenFurnitureButton"));
+    EXPECT_TRUE(shop->kitchenFurnitureScrollView->ActiveSelf());
+    EXPECT_FALSE(shop->restaurantFurnitureScrollView->ActiveSelf());
+    const auto alpha = [](Button* b) { return b->GetGameObject().GetComponent<Image>()->color.a; };
+    EXPECT_FLOAT_EQ(alpha(shop->restaurantFurnitureButton.Get()), OrderComputerUI::kDimmedTabAlpha);
+    EXPECT_FLOAT_EQ(alpha(shop->kitchenFurnitureButton.Get()), 1.0f);
+    ASSERT_TRUE(ClickNamed("OrderComputerUI.recipeButton"));
+    EXPECT_FALSE(shop->cart->ActiveSelf()) << "recipes are bought on their own entries";
+    EXPECT_FALSE(shop->furnitureMenu->ActiveSelf());
+}
+
+TEST_F(ShopTest, TheDeliveryCardSkipsTheWaitForAnAdvertOrForItsEnergyButton) {
+    Open();
+    OrderItemData item = *queue->orderItems[OrderManager::kRawSpagettiIndex].data;
+    Prefs::SetInt("FirstDeliveryOrder", 1);
+    for (int i = 0; i < 3; ++i) queue->PlaceOrder(item.itemName, 1, item);
+    OrderDeliveryCanvas* card = orders->orderDeliveryCanvas.Get();
+    ASSERT_TRUE(card->IsOpen());
+    EXPECT_FALSE(card->loadingCircle->ActiveSelf()) << "a video can be shown: no spinner";
+    computer->ui->CloseComputerUI();
+    ASSERT_TRUE(ClickNamed("OrderDeliveryCanvas.adButton"));
+    Run(1.1f);
+    EXPECT_EQ(queue->orders.size(), 3u);
+    EXPECT_TRUE(queue->orders[0].delivered);
+    EXPECT_TRUE(card->IsOpen()) << "the next order reopens the card";
+    ASSERT_TRUE(ClickNamed("OrderDeliveryCanvas.energyButton"));
+    EXPECT_TRUE(card->speedUpWithEnergy);
+    Run(1.1f);
+    EXPECT_EQ(queue->orders.size(), 2u);
+    EXPECT_TRUE(queue->orders[0].delivered);
+
+    services.ads->SetAvailable(false);
+    card->CheckAd();
+    EXPECT_TRUE(card->loadingCircle->ActiveSelf());
+    EXPECT_FALSE(card->adButton->interactable);
+}
+
+TEST_F(ShopTest, TheOnboardingCanLockEveryEntryAndGiveThemBack) {
+    Open();
+    OrderItems* ingredients = computer->ingredientOrderItems.Get();
+    ingredients->CloseAllOrderButtons(true);
+    OrderItemUI* spaghetti = Entry("RawSpagettiOrderData");
+    EXPECT_TRUE(spaghetti->IsLocked());
+    spaghetti->InitializeButtons();
+    EXPECT_TRUE(spaghetti->IsLocked()) << "an onboarding lock holds through a refresh";
+    ingredients->OpenAllOrderButtons(true);
+    EXPECT_FALSE(spaghetti->IsLocked());
+    EXPECT_TRUE(spaghetti->buyButton->interactable);
 }
 
 }  // namespace

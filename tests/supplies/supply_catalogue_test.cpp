@@ -43,7 +43,8 @@ TEST(ShippedSupplies, HoldTheBoxesInTheOrderTheOnboardingCountsOn) {
     EXPECT_TRUE(aboveOne) << "items above level 1";
     EXPECT_FALSE(supplies->restaurantFurniture.empty());
     EXPECT_FALSE(supplies->kitchenFurniture.empty());
-    for (const auto& entry : supplies->ingredientsShop) EXPECT_NE(entry.ingredient, nullptr) << entry.entry->asset;
+    for (const auto& entry : supplies->ingredientsShop)
+        EXPECT_NE(entry.ingredient, nullptr) << entry.entry->asset;
 }
 
 // A copy of the first item under another name, at the end of the items.
