@@ -82,8 +82,10 @@ struct Kitchen {
         engine::CreationBatch batch;
         engine::GameObject* root = engine::CreateObject("SimulationSceneComponents");
         auto* scene = root->AddComponent<game::SimulationSceneComponents>();
-        auto* kitchen = engine::CreateObject("Kitchen", &root->GetTransform())->AddComponent<game::KitchenComponents>();
-        auto* foods = engine::CreateObject("Food", &root->GetTransform())->AddComponent<game::FoodComponents>();
+        auto* kitchen =
+            engine::CreateObject("Kitchen", &root->GetTransform())->AddComponent<game::KitchenComponents>();
+        auto* foods =
+            engine::CreateObject("Food", &root->GetTransform())->AddComponent<game::FoodComponents>();
         scene->kitchenComponents = kitchen;
         scene->foodComponents = foods;
         auto* list = engine::CreateObject("FoodList")->AddComponent<game::FoodList>();
@@ -98,7 +100,8 @@ struct Kitchen {
 
         engine::GameObject* hand = engine::CreateObject("Hand");
         tray = engine::CreateObject("Tray", &hand->GetTransform())->AddComponent<game::Tray>();
-        for (int i = 0; i < kSlots; ++i) tray->points.push_back(engine::CreateObject("Slot", &tray->GetTransform()));
+        for (int i = 0; i < kSlots; ++i)
+            tray->points.push_back(engine::CreateObject("Slot", &tray->GetTransform()));
         auto* manager = hand->AddComponent<game::TrayManager>();
         manager->trays.push_back(tray);
         manager->currentTray = tray;
@@ -118,7 +121,8 @@ struct Kitchen {
     }
     void EmptyTray() {
         for (size_t i = 0; i < tray->SlotCount(); ++i)
-            if (engine::GameObject* plate = tray->PlateAt(i)) plate->GetComponent<game::TakeFinalFoodPlate>()->BackToPool();
+            if (engine::GameObject* plate = tray->PlateAt(i))
+                plate->GetComponent<game::TakeFinalFoodPlate>()->BackToPool();
         pass->allFinalFoodsOnScene.clear();
     }
 };
@@ -135,8 +139,8 @@ void TrayFile(benchmark::State& state) {
         if (!k.tray->PlateAt(kSlots - 1)) state.SkipWithError("the tray did not load back");
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(k.traySave->saveFilePath));
-    state.counters["writes"] = benchmark::Counter(static_cast<double>(engine::AtomicWritesDone() - writesBefore),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["writes"] = benchmark::Counter(
+        static_cast<double>(engine::AtomicWritesDone() - writesBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(TrayFile)->Unit(benchmark::kMicrosecond);
 
@@ -152,8 +156,8 @@ void TicketFile(benchmark::State& state) {
         benchmark::DoNotOptimize(read.data());
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(k.tickets->savePath()));
-    state.counters["writes"] = benchmark::Counter(static_cast<double>(engine::AtomicWritesDone() - writesBefore),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["writes"] = benchmark::Counter(
+        static_cast<double>(engine::AtomicWritesDone() - writesBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(TicketFile)->Unit(benchmark::kMicrosecond);
 

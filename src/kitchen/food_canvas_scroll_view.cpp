@@ -64,6 +64,14 @@ void FoodCanvasScrollView::AddNewFoodRecipe(Food* food, bool save) {
                                  : "The ticket board has no card pool or no content");
         return;
     }
+    OrderedFoodSaveLoad* saver = save ? foods->orderedFoodSaveLoad.Get() : nullptr;
+    const FoodList* list = foods->foodList.Get();
+    const int index = list ? list->IndexOf(food) : -1;
+    if (saver && index < 0) {
+        // Entry i of the file must stay ticket i: a dish the file cannot name gets no ticket.
+        engine::Log::Error("No ticket for \"" + food->name + "\": it is not a dish of the menu");
+        return;
+    }
     engine::GameObject* card = pool->SpawnAndGetObject(parent->GetTransform().Position());
     FoodRecipe* recipe = card ? card->GetComponent<FoodRecipe>() : nullptr;
     if (!recipe) {
@@ -76,18 +84,7 @@ void FoodCanvasScrollView::AddNewFoodRecipe(Food* food, bool save) {
     recipe->Initialize(food);
     FitScrollViewToCurrentState(true);
     foodOrders.push_back({recipe, food});
-    if (save) {
-        OrderedFoodSaveLoad* saver = foods->orderedFoodSaveLoad.Get();
-        const FoodList* list = foods->foodList.Get();
-        const int index = list ? list->IndexOf(food) : -1;
-        if (saver && index >= 0) {
-            saver->Save(index);
-        } else if (saver) {
-            // Not a dish of the menu: the ticket shows but cannot be stored, so the list and the
-            // file still match ticket for ticket only if the board forgets it again.
-            engine::Log::Error("A ticket for \"" + food->name + "\", which is not on the menu, is not kept");
-        }
-    }
+    if (saver) saver->Save(index);
     CheckKitchenSides();
     CheckAllRecipesAndFinalFoodsOnScene(true);
 }

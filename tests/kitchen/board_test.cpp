@@ -87,6 +87,19 @@ TEST(Board, ServingClosesTheOlderReadyTicketAndTheFileFollows) {
     EXPECT_EQ(k.board->foodOrders.size(), 2u);
 }
 
+TEST(Board, ADishTheMenuDoesNotListGetsNoTicketSoTheFileStaysTicketForTicket) {
+    Kitchen k;
+    k.Frame();
+    Food stranger;
+    stranger.name = "SpagettiFromElsewhere";
+    k.board->AddNewFoodRecipe(k.steak, true);
+    k.board->AddNewFoodRecipe(&stranger, true);
+    k.board->AddNewFoodRecipe(nullptr, true);
+    EXPECT_EQ(k.board->foodOrders.size(), 1u);
+    EXPECT_EQ(k.board->CardCount(), 1);
+    EXPECT_EQ(Read(TicketFile(k)), R"({"orderedFoods":[{"prefabIndex":1}]})");
+}
+
 TEST(Board, AReadyTicketAlreadyInATrayIsPassedOverForTheNextPlate) {
     Kitchen k;
     k.Frame();

@@ -103,6 +103,19 @@ TEST(Tray, AFullTrayShowsItselfAndTheWarningAndChangesNothingElse) {
     for (int i = 0; i < Kitchen::kSlots; ++i) EXPECT_EQ(k.tray->PlateAt(static_cast<size_t>(i)), plates[i]);
 }
 
+TEST(Tray, TheWaitersPlateCountsOffThePassWhenItHasLanded) {
+    Kitchen k;
+    k.Frame();
+    GameObject* plate = k.FinishedPlate(k.steak);
+    k.pass->SetCurrentPlateCount(1);
+    k.tray->WorkerGettingPlate(*plate);
+    EXPECT_EQ(k.tray->PlateAt(0), plate);
+    k.Seconds(0.5f);
+    EXPECT_EQ(k.pass->CurrentPlateCount(), 1) << "still in the air";
+    k.Seconds(0.5f);
+    EXPECT_EQ(k.pass->CurrentPlateCount(), 0);
+}
+
 TEST(Tray, WhileTheTrayIsShownNoBoxCanBeTaken) {
     Kitchen k;
     k.Frame();
@@ -137,7 +150,12 @@ TEST(TrayFile, SavesDishesAndFreeSlotsButNotDirtyPlatesAndReloadsThemOneSlotEarl
     EXPECT_EQ(k.tray->PlateAt(3), nullptr);
     EXPECT_TRUE(k.trays->IsTrayShown());
 
-    // Restored plates are finished plates from the pools, showing their recipe.
+    // Restored plates are finished plates of the pass's list, from the pools, off the look ray,
+    // showing their recipe.
+    ASSERT_EQ(k.pass->allFinalFoodsOnScene.size(), 2u);
+    EXPECT_EQ(k.pass->allFinalFoodsOnScene[0].Get(), k.tray->PlateAt(0));
+    EXPECT_EQ(k.pass->allFinalFoodsOnScene[1].Get(), k.tray->PlateAt(2));
+    EXPECT_EQ(k.tray->PlateAt(0)->Layer(), kUntargetableLayer);
     EXPECT_EQ(k.tray->PlateAt(0)->GetComponent<TakeFinalFoodPlate>()->pool.Get(), k.spagettiPool);
     EXPECT_EQ(k.tray->PlateAt(2)->GetComponent<TakeFinalFoodPlate>()->pool.Get(), k.steakPool);
     const Transform& model = k.tray->PlateAt(2)->GetTransform().GetChild(0)->GetGameObject().GetTransform();
@@ -184,6 +202,7 @@ TEST_P(TrayFileBadInput, IsLoggedWithItsNameKeptAsideAndPlayStartsFromWhatIsSoun
     int restored = 0;
     for (size_t i = 0; i < k.tray->SlotCount(); ++i) restored += k.tray->PlateAt(i) ? 1 : 0;
     EXPECT_EQ(restored, c.dishesRestored);
+    EXPECT_EQ(k.pass->allFinalFoodsOnScene.size(), static_cast<size_t>(c.dishesRestored));
     EXPECT_EQ(k.trays->CurrentTray(), k.tray);
     EXPECT_EQ(k.trays->IsTrayShown(), c.dishesRestored > 0);
 
