@@ -1,9 +1,9 @@
 // Snapshot section "pass": how many plates stand on the pass and, slot by slot, the plate there
 // (its path and dish) or null.
+#include "customers/dish.h"
 #include "frame/registries.h"
 #include "kitchen/ordering_table_plate_area.h"
 #include "kitchen/take_final_food_plate.h"
-#include "customers/dish.h"
 #include "menu/food.h"
 #include "snapshot_sections.h"
 
@@ -12,14 +12,15 @@ namespace app {
 using engine::Json;
 
 void AddPassSection(engine::World& /*world*/, Json& out) {
-    const game::OrderingTablePlateArea* pass =
-        game::FromScene(&game::SceneRegistry::kitchenComponents, &game::KitchenComponents::orderingTablePlateArea);
+    const game::OrderingTablePlateArea* pass = game::FromScene(
+        &game::SceneRegistry::kitchenComponents, &game::KitchenComponents::orderingTablePlateArea);
     if (!pass) return;
     Json slots = Json::Array();
     for (const auto& point : pass->platePoints) {
         const engine::GameObject* slot = point.Get();
         engine::Transform* child = slot ? slot->GetTransform().GetChild(0) : nullptr;
-        const game::TakeFinalFoodPlate* plate = child ? child->GetGameObject().GetComponent<game::TakeFinalFoodPlate>() : nullptr;
+        const game::TakeFinalFoodPlate* plate =
+            child ? child->GetGameObject().GetComponent<game::TakeFinalFoodPlate>() : nullptr;
         if (!plate) {
             slots.Push(Json(nullptr));
             continue;

@@ -246,7 +246,14 @@ void Transform::SetLocalScale(Vector3 s) {
 
 Vector3 Transform::Position() const {
     if (!parent) return localPosition;
-    return parent->TransformPoint(localPosition);
+    // Worked out again only after a move: labels, lamps and bodies ask many times a frame, each
+    // time down a chain of parents.
+    const uint64_t at = WorldVersion();
+    if (at != positionAt) {
+        worldPosition = parent->TransformPoint(localPosition);
+        positionAt = at;
+    }
+    return worldPosition;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -256,7 +263,12 @@ void Transform::SetPosition(Vector3 p) {
 
 Quaternion Transform::Rotation() const {
     if (!parent) return localRotation;
-    return (parent->Rotation() * localRotation).Normalized();
+    const uint64_t at = WorldVersion();
+    if (at != rotationAt) {
+        worldRotation = (parent->Rotation() * localRotation).Normalized();
+        rotationAt = at;
+    }
+    return worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {

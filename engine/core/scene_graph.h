@@ -152,6 +152,12 @@ class Transform {
     TransformWatch* watches = nullptr;  // watches on this transform
     uint32_t watchedBelow = 0;          // watches on this transform and its descendants
     bool journaled = false;             // listed in the world's moved journal since the last drain
+    // The world pose as last worked out, and the WorldVersion it was worked out at: versions only
+    // grow, so a pose is stale exactly when this or an ancestor moved since. Game thread only.
+    mutable uint64_t positionAt = ~0ull;
+    mutable uint64_t rotationAt = ~0ull;
+    mutable Vector3 worldPosition;
+    mutable Quaternion worldRotation;
 };
 
 // ---------------------------------------------------------------- [SECTION] Component

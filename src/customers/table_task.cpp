@@ -303,6 +303,8 @@ void TableTask_Customer::LoadedCustomer(States loadedState) {
     if (table) {
         table->AddCharacter(*c);
         table->CheckCustomerCountForTalkingAudio();
+        // The seat is held again, so the table cannot be taken back while the customer is there.
+        table->CheckIfTableEmpty();
     }
     if (AIMovement* m = c->movement.Get()) m->SetAgentEnabled(false);
     const CustomerComponents* cc = Components();

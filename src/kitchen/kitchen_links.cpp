@@ -5,6 +5,7 @@
 #include "kitchen/final_food.h"
 #include "kitchen/food_canvas_scroll_view.h"
 #include "kitchen/kitchen_plate.h"
+#include "kitchen/kitchen_raw_food_entry.h"
 #include "kitchen/tray.h"
 #include "kitchen/tray_manager.h"
 
@@ -29,6 +30,12 @@ FinalFood* ModelOf(const engine::GameObject& plate) {
     return first ? first->GetGameObject().GetComponent<FinalFood>() : nullptr;
 }
 }  // namespace
+
+bool PlayerHoldsBox() {
+    const SimulationPlayerComponents* player = FromScene(&SceneRegistry::playerComponents);
+    return (player && player->playersCurrentBoxInHand.IsLive()) ||
+           KitchenRawFoodEntry::BoxInHand() != nullptr;
+}
 
 void CloseTray() {
     if (TrayManager* tray = PlayersTray()) tray->CloseTray();

@@ -17,6 +17,11 @@ class Tray;
 
 namespace links {
 
+// ---- the player's hand
+// Whether the player carries a product box (the registry's box in hand, or the box the kitchen's
+// box hook reports).
+bool PlayerHoldsBox();
+
 // ---- the player's tray (SimulationPlayerComponents.tray)
 void CloseTray();
 void OpenTray();

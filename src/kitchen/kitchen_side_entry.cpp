@@ -15,12 +15,6 @@ constexpr const char* kAfterEnter = "AfterEnter";
 constexpr const char* kAfterTranslation = "AfterTranslation";
 constexpr const char* kAfterExit = "AfterExit";
 
-bool PlayerHoldsBox() {
-    const SimulationSceneComponents* scene = SimulationSceneComponents::Instance();
-    const SimulationPlayerComponents* player = scene ? scene->playerComponents.Get() : nullptr;
-    return player && player->playersCurrentBoxInHand.IsLive();
-}
-
 // The on-screen movement and look controls.
 void ShowPlayerControls(bool shown) {
     if (engine::GameObject* controls =
@@ -53,12 +47,12 @@ void KitchenSideEntry::OnStart() {
 bool KitchenSideEntry::ConditionForFrame() {
     const OvenManager* manager = Manager();
     const bool nobodyInside = !manager || manager->usageStatus == OvenManager::UsageStatus::None;
-    return nobodyInside && !PlayerHoldsBox();
+    return nobodyInside && !links::PlayerHoldsBox();
 }
 
 void KitchenSideEntry::Interact() {
     InteractableObject::Interact();
-    if (PlayerHoldsBox()) {
+    if (links::PlayerHoldsBox()) {
         if (NotificationManager* banner = FromGame(&GameRegistry::notificationManager)) {
             banner->OpenNotification(kBoxInHandWarning, kBoxInHandWarningSeconds,
                                      NotificationManager::WarningColor::Green);

@@ -57,12 +57,14 @@ void SinkEntry::PlateJumps(engine::GameObject& plate) {
     const engine::Vector3 target = point ? point->GetTransform().Position() : GetTransform().Position();
     engine::Ref<engine::GameObject> washed = &plate;
     engine::Ref<SinkEntry> self = this;
+    ++platesInFlight;
     engine::tween::Jump(t, target, kJumpHeight, kJumps, kJumpSeconds).OnComplete([washed, self] {
         SinkEntry* sink = self.Get();
         if (engine::GameObject* p = washed.Get()) {
             if (DirtyPlatePool* pool = sink ? sink->dirtyPlatePool.Get() : nullptr)
                 pool->CloseObjectAndAddList(p);
         }
+        if (sink && --sink->platesInFlight > 0) return;
         links::CheckTrayEmpty();
     });
 }

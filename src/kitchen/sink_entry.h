@@ -36,6 +36,9 @@ class SinkEntry : public InteractableObject {
     bool IsHolding() const;
 
   private:
+    // Plates jumping into the sink: the tray hides only once the last of them has landed.
+    int platesInFlight = 0;
+
     engine::Routine HoldingClick();
     void StopHolding();
     bool PlayerLooksAtSink() const;

@@ -23,10 +23,6 @@ void Warn(const char* text, float seconds) {
     }
 }
 
-bool PlayerHoldsBox() {
-    const SimulationPlayerComponents* player = FromScene(&SceneRegistry::playerComponents);
-    return player && player->playersCurrentBoxInHand.IsLive();
-}
 }  // namespace
 
 void TakeFinalFoodPlate::OpenFrame() {
@@ -62,7 +58,7 @@ void TakeFinalFoodPlate::Interact() {
 }
 
 void TakeFinalFoodPlate::PlayerTakingThePlate() {
-    if (PlayerHoldsBox()) {
+    if (links::PlayerHoldsBox()) {
         Warn(kTwoThingsWarning, kTwoThingsWarningSeconds);
         return;
     }

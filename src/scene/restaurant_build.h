@@ -5,8 +5,8 @@
 //
 // Steps, in order: past the onboarding (a stand-in until it exists), environment, street, shell,
 // entrance, dining room, kitchen, worker room, inner doors, dirt, player, controls, panels, pools,
-// menu, managers, tables, customers, kitchen sides and pass.
-// menu, managers, tables, customers, counter.
+// menu, managers, tables, customers, kitchen sides and pass, cooking (it fills the sides' station
+// lists), counter, staff.
 #pragma once
 
 #include <vector>

@@ -81,17 +81,21 @@ constexpr std::array<PanSpot, 6> kPans = {{
     {"pan3", false, true, false, {-3.7f, kTop, kBurnerFront}},
 }};
 constexpr float kKnobHeight = kTop - 0.16f;  // on the cupboard front under the stove
+constexpr float kKnobOffset = 0.12f;         // sideways from its burner's column
 constexpr float kPastaCookSeconds = 6.0f;    // the stewpot's clip: pasta's cooking time
 constexpr float kMeatCookSeconds = 8.0f;     // the pan's clip: meat's cooking time
 
 // The stove extension: the second stove, sold for energy.
 constexpr uint8_t kExtensionEnergy = 5;
 constexpr const char* kExtensionKey = "StoveExtension";
-constexpr Vector3 kExtensionSign{-4.1f, 1.25f, kCounterFront + 0.1f};
+constexpr Vector3 kExtensionSign{-4.1f, 0.45f, kCounterFront - 0.03f};  // on the stove's cupboard
 
-// Raw food: eight packs each, by the bubbles that mark where boxes are emptied.
-constexpr Vector3 kRawPastaPosition{-7.6f, kTop, kCounterFront + 0.35f};
-constexpr Vector3 kRawMeatPosition{-2.4f, kTop, kCounterFront + 0.35f};
+// Raw food: eight packs each on a shelf over the back of each stove, where the cooking side's view
+// reaches them (the stoves fill the counter top under it).
+constexpr float kShelfHeight = 1.22f;
+constexpr float kShelfDepth = 0.3f;
+constexpr Vector3 kRawPastaPosition{-6.0f, kShelfHeight, L::kBuildingBack - kShelfDepth * 0.5f};
+constexpr Vector3 kRawMeatPosition{-4.1f, kShelfHeight, L::kBuildingBack - kShelfDepth * 0.5f};
 constexpr int kRawSlots = 8;
 constexpr int kStartingRawPasta = 6;
 constexpr int kStartingRawMeat = 4;
@@ -284,8 +288,11 @@ Pan* BuildPan(const Builder& b, const PanSpot& spot, engine::Transform* parent) 
     pan->fillingImage = bar.fill;
     canvas->GetGameObject().SetActive(false);
 
-    // The knob on the cupboard front, with its light beside it.
-    const Vector3 knobAt{spot.position.x, kKnobHeight, kCounterFront - 0.02f};
+    // The knob on the cupboard front, with its light beside it: a front burner's knob sits left of
+    // the burner, a back burner's right of it, so the two of one column never overlap.
+    const bool backRow = spot.position.z > kBurnerFront;
+    const Vector3 knobAt{spot.position.x + (backRow ? kKnobOffset : -kKnobOffset), kKnobHeight,
+                         kCounterFront - 0.02f};
     engine::GameObject* knobObject =
         Station(std::string(spot.name) + "Knob", parent, knobAt, {0.1f, 0.1f, 0.06f}, {0.0f, 0.0f, 0.0f});
     b.Shape("Dial", &knobObject->GetTransform(), b.Mesh().cylinder, m.steel, {}, {0.06f, 0.03f, 0.06f},
@@ -307,6 +314,8 @@ RawFoodArea* BuildRawArea(const Builder& b, const std::string& name, Vector3 pos
                           Pool* pool, std::vector<Pan*> pans, engine::Transform* parent) {
     engine::GameObject* root = Builder::Group(name + "Area", parent, position);
     engine::Transform* t = &root->GetTransform();
+    b.Block("Shelf", t, {-0.36f, -0.03f, -kShelfDepth * 0.5f}, {0.36f, 0.0f, kShelfDepth * 0.5f},
+            b.Mat().steel);
     auto* area = root->AddComponent<RawFoodArea>();
     for (int i = 0; i < kRawSlots; ++i) {
         // Two rows of four packs, the front row first.
@@ -322,13 +331,13 @@ RawFoodArea* BuildRawArea(const Builder& b, const std::string& name, Vector3 pos
     // Inside the cooking side a tap on the packs sends one to a pot; outside, holding the deposit
     // point with a box empties it here.
     engine::GameObject* toPanObject =
-        Station(name + "ToPan", t, {}, {0.66f, 0.2f, 0.5f}, {0.0f, 0.08f, 0.0f});
+        Station(name + "ToPan", t, {}, {0.66f, 0.2f, 0.3f}, {0.0f, 0.08f, 0.0f});
     auto* toPan = toPanObject->AddComponent<RawFoodToPan>();
     toPan->rawFoodArea = area;
     for (Pan* pan : pans) toPan->pans.push_back(pan);
     toPanObject->SetActive(false);
     engine::GameObject* entryObject =
-        Station(name + "Deposit", t, {}, {0.7f, 0.35f, 0.6f}, {0.0f, 0.15f, 0.0f});
+        Station(name + "Deposit", t, {}, {0.7f, 0.3f, 0.34f}, {0.0f, 0.12f, 0.0f});
     auto* entry = entryObject->AddComponent<RawFoodEntry>();
     entry->rawFoodArea = area;
     entryObject->AddComponent<KitchenRawFoodEntry>();
@@ -426,13 +435,12 @@ void BuildCooking(RestaurantBuild& build) {
     for (size_t i = 0; i < kPans.size(); ++i) {
         if (kPans[i].onExtension) extension->pans.push_back(pans[i]);
     }
-    engine::RectTransform* sign =
-        ui::WorldCanvas("StoveExtensionSign", &extensionRoot->GetTransform(), kExtensionSign,
-                        {0.0f, 0.0f, 0.0f}, {110.0f, 46.0f}, 6.0f);
+    engine::RectTransform* sign = ui::WorldCanvas("StoveExtensionSign", &extensionRoot->GetTransform(),
+                                                  kExtensionSign, {0.0f, 0.0f, 0.0f}, {110.0f, 46.0f}, 6.0f);
     ui::AddRounded(*sign, p::kCard, 10.0f);
     extension->lockObject = &sign->GetGameObject();
     engine::Button* buy = ui::MakeButton("BuyingNewPanArea.button", sign, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                         {100.0f, 36.0f}, p::kButtonGreen, "", "lock");
+                                         {72.0f, 26.0f}, p::kButtonGreen, "", "lock");
     extension->button = buy;
     extension->energyLabel =
         ui::TextChild("BuyingNewPanArea.energyLabel", &engine::ui::RectOf(buy->GetGameObject()),

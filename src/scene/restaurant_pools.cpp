@@ -28,7 +28,8 @@ namespace p = palette;
 
 constexpr float kPlateDiameter = 0.27f;
 constexpr float kPlateThickness = 0.018f;
-constexpr int kPlateCopies = 5;  // plates in use at once rarely pass five; the pools grow by five
+constexpr float kPlateVolumeHeight = 0.08f;  // the plate and the food on it
+constexpr int kPlateCopies = 5;              // plates in use at once rarely pass five; the pools grow by five
 constexpr int kTicketCopies = 5;
 
 using KitPtr = std::shared_ptr<const SceneKit>;
@@ -51,7 +52,14 @@ engine::Prefab FinishedPlate(KitPtr kit, PlateModel model, const char* name) {
                 b.Shape("Plate", &root->GetTransform(), b.Mesh().roundCylinder, b.Mat().plate,
                         {0.0f, kPlateThickness * 0.5f, 0.0f},
                         {kPlateDiameter, kPlateThickness, kPlateDiameter});
-                root->AddComponent<TakeFinalFoodPlate>();
+                // Looked at on the pass, the plate frames itself and opens its panel. A trigger: riding
+                // on the tray in front of the camera it must never push the player's body.
+                engine::BoxCollider* volume = root->AddComponent<engine::BoxCollider>();
+                volume->isTrigger = true;
+                volume->size = {kPlateDiameter, kPlateVolumeHeight, kPlateDiameter};
+                volume->center = {0.0f, kPlateVolumeHeight * 0.5f, 0.0f};
+                root->AddComponent<engine::Outline>()->SetEnabled(false);
+                root->AddComponent<TakeFinalFoodPlate>()->actionSprite = engine::Sprite("tray", p::kInk);
                 return root;
             }};
 }

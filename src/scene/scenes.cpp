@@ -43,8 +43,9 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
-        {"cooking", scene::BuildCooking},
+        // The sides first: the cooking step hands its stations to the kitchen manager.
         {"kitchen sides and pass", scene::BuildPass},
+        {"cooking", scene::BuildCooking},
         {"counter", scene::BuildCounter},
         {"staff", scene::BuildStaff},
     };

@@ -10,6 +10,8 @@
 #include "engine/render/renderer.h"
 #include "frame/pool.h"
 #include "frame/registries.h"
+#include "kitchen/cooked_food_area.h"
+#include "kitchen/cooked_food_to_plate.h"
 #include "kitchen/final_food_plate_entry.h"
 #include "kitchen/ordering_table_plate_area.h"
 #include "kitchen/oven_manager.h"
@@ -28,9 +30,11 @@ struct Shot {
         int changed = 0, n = 0;
         for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
             for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+                const size_t i =
+                    (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
                 bool differs = false;
-                for (size_t c = 0; c < 3; ++c) differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > threshold;
+                for (size_t c = 0; c < 3; ++c)
+                    differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > threshold;
                 changed += differs ? 1 : 0;
                 ++n;
             }
@@ -61,7 +65,8 @@ class SidesScreenshots : public WindowedGameTest {
     void PlatesOnThePass() {
         auto* kitchen = game::SimulationSceneComponents::Instance()->kitchenComponents.Get();
         game::OrderingTablePlateArea* pass = kitchen->orderingTablePlateArea.Get();
-        game::Pool* pools[] = {kitchen->spagettiPool.Get(), kitchen->steakPool.Get(), kitchen->spagettiPool.Get()};
+        game::Pool* pools[] = {kitchen->spagettiPool.Get(), kitchen->steakPool.Get(),
+                               kitchen->spagettiPool.Get()};
         for (uint8_t i = 0; i < 3; ++i) {
             engine::GameObject* slot = pass->PlatePoint(i);
             engine::GameObject* plate = pools[i]->SpawnAndGetObject({});
@@ -70,6 +75,10 @@ class SidesScreenshots : public WindowedGameTest {
             plate->GetTransform().SetLocalPosition({});
             pass->IncreasePlateCount();
             pass->AddFinalFood(*plate);
+            // The base and the first topping of the plate's model copy, as a made-up plate shows them.
+            engine::Transform& model = *plate->GetTransform().GetChild(0);
+            for (size_t c = 0; c < 2 && c < model.ChildCount(); ++c)
+                model.GetChild(c)->GetGameObject().SetActive(true);
         }
     }
     game::OvenManager::Player_OvenSide Side() const {
@@ -89,12 +98,27 @@ TEST_F(SidesScreenshots, TheCookingSideThenThePreparationSideWithPlatesOnThePass
     const Shot outside = Take("kitchen_outside");
     EnterCookingSide();
     ASSERT_EQ(Side(), game::OvenManager::Player_OvenSide::InCooking);
+    const Shot emptyPots = Take("kitchen_cooking_side_empty_pots");
+    game->Run("touch Restaurant/Kitchen/Cooking/RawPastaArea/RawPastaToPan");
+    game->Run("advance 0.2");
+    game->Run("untouch");
+    game->Run("advance 1.2");
+    ASSERT_EQ(game->Snapshot().Find("kitchen")->Find("pans")->At(0).Find("food")->AsString(), "Filled");
     const Shot cooking = Take("kitchen_cooking_side");
+    // The first pot stands at the left of the view.
+    EXPECT_GT(cooking.Changed(emptyPots, 0.0f, 0.3f, 0.3f, 0.6f), 0.005f) << "raw pasta in the pot";
     EXPECT_GT(cooking.Changed(outside, 0.1f, 0.3f, 0.9f, 0.8f), 0.3f) << "the view cut to the stoves";
 
     game->Run("click OvenCookEntry.rightButton");
     game->Run("advance 1.1");
     ASSERT_EQ(Side(), game::OvenManager::Player_OvenSide::IsInPreparetion);
+    // A base of cooked pasta on the kitchen plate.
+    auto* kitchen = game::SimulationSceneComponents::Instance()->kitchenComponents.Get();
+    kitchen->cookedPastaArea->AddCookedFood();
+    kitchen->cookedPastaArea->cookedFoodToPlate->Interact();
+    game->Run("advance 1.6");
+    ASSERT_FALSE(game->Snapshot().Find("kitchen")->Find("plate")->Find("model")->IsNull())
+        << "a base on the plate";
     const Shot emptyPass = Take("kitchen_preparation_side_empty_pass");
     PlatesOnThePass();
     const Shot prep = Take("kitchen_preparation_side");

@@ -84,6 +84,7 @@ TEST_F(TableSaves, FreeFreeAndWaitingForFoodSaveThreeSeatsAndTheThirdComesBack) 
     const engine::GameObject* body = BodyOn(again, 2);
     ASSERT_EQ(body, Spawner().AllCustomers()[3].Get()) << "the same body on the third seat";
     EXPECT_FALSE(again.seats[2]->empty);
+    EXPECT_EQ(again.GetGameObject().Layer(), 0) << "a table with a customer cannot be taken back";
     EXPECT_TRUE(body->ActiveSelf());
     EXPECT_FALSE(InPool(Spawner(), body)) << "a restored customer leaves the spawner's pool";
     const CustomerAI& c = *body->GetComponent<CustomerAI>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cooking_fixture.h"
+#include "kitchen/oven_manager.h"
 
 using namespace cooking_test;
 using game::SauceArea;
@@ -35,6 +36,34 @@ class PlateKitchen : public CookingKitchen {
     }
     void Place(Kind topping) { Station(*plate, topping)->AddSauceToPlate(); }
 };
+
+TEST_F(PlateKitchen, PastaAndTomatoIsRecognisedAndItsCopyLandsOnTheFirstEmptyPassSlotAfterOneSecond) {
+    engine::CreateObject("Taken", &pass->platePoints[0]->GetTransform());  // slot 0 holds a plate already
+    PlacePasta();
+    Place(Kind::TomatoSauce);
+    const game::Food* dish = nullptr;
+    ASSERT_TRUE(plate->CheckIngredientsCorrectForAnyFood(dish));
+    EXPECT_EQ(dish, pastaTomato);
+    plate->JumpPlateToFinalPlates(dish);
+
+    engine::Transform& slot = pass->platePoints[1]->GetTransform();
+    ASSERT_EQ(slot.ChildCount(), 1u) << "the plate goes to the first empty slot, slot 1";
+    GameObject& finished = slot.GetChild(0)->GetGameObject();
+    GameObject& copy = finished.GetTransform().GetChild(0)->GetGameObject();
+    EXPECT_TRUE(copy.GetTransform().GetChild(0)->GetGameObject().ActiveSelf()) << "pasta shown";
+    EXPECT_TRUE(copy.GetTransform().GetChild(1)->GetGameObject().ActiveSelf()) << "tomato sauce shown";
+    EXPECT_FALSE(copy.GetTransform().GetChild(2)->GetGameObject().ActiveSelf()) << "no parsley was placed";
+    EXPECT_EQ(plate->GetCurrentFood(), nullptr) << "the kitchen plate empties at once";
+    EXPECT_TRUE(plate->currentFoodIngredients.empty());
+    EXPECT_EQ(ShownChildren(model->GetGameObject()), 0);
+    EXPECT_EQ(pass->currentPlateCount, 1) << "a plate in flight already counts";
+
+    Run(0.9f);
+    EXPECT_NE(copy.GetComponent<game::FinalFood>()->food, pastaTomato) << "the dish is set only on landing";
+    Run(0.15f);
+    EXPECT_EQ(copy.GetComponent<game::FinalFood>()->food, pastaTomato);
+    EXPECT_NEAR(finished.GetTransform().LocalPosition().x, 0.0f, 1e-4f);
+}
 
 TEST_F(PlateKitchen, ARecognisedDishNotYetBoughtShowsOnlyItsOwnWarning) {
     PlacePasta();
@@ -159,4 +188,33 @@ TEST_F(PlateKitchen, AnotherBaseNeverSwitchesTheModelUnderPlacedIngredients) {
     plate->ClearPlate();
     Run(0.5f);
     EXPECT_EQ(cookedArea->currentCookedFoodCount, 2) << "so the pasta can still go back";
+}
+
+TEST_F(PlateKitchen, ThePreparationSideShowsTheBasesUntilABaseLandsThenTheToppings) {
+    game::OvenManager* oven = nullptr;
+    {
+        engine::CreationBatch batch;
+        oven = engine::CreateObject("Sides")->AddComponent<game::OvenManager>();
+        oven->cookedFoodInteractables.push_back(&toPlate->GetGameObject());
+        for (const auto& topping : plate->sauces)
+            oven->sauceInteractables.push_back(&topping->GetGameObject());
+        kitchen->ovenManager = oven;
+    }
+    auto shown = [](const game::InteractableObject* station) {
+        return station->GetGameObject().ActiveSelf();
+    };
+    oven->PlayerIsInOvenPreparetion();
+    EXPECT_TRUE(shown(toPlate)) << "no base yet: the base stations show";
+    for (const auto& topping : plate->sauces) EXPECT_FALSE(shown(topping.Get())) << "and the toppings do not";
+
+    toPlate->AddFoodToPlate();
+    EXPECT_FALSE(shown(toPlate)) << "the base stations hide as soon as a base is tapped";
+    Run(game::CookedFoodToPlate::kFlightSeconds + 0.05f);
+    for (const auto& topping : plate->sauces)
+        EXPECT_TRUE(shown(topping.Get())) << "the base landed: toppings show";
+    EXPECT_FALSE(shown(toPlate));
+
+    plate->ClearPlate();
+    EXPECT_TRUE(shown(toPlate)) << "a cleared plate asks for a base again";
+    for (const auto& topping : plate->sauces) EXPECT_FALSE(shown(topping.Get()));
 }

@@ -107,7 +107,45 @@ TEST_F(SidesTest, LeavingGivesTheControlsBackOneSecondAfterTheExitButton) {
     EXPECT_FALSE(Shown(manager->clearButton.Get()));
 }
 
+TEST_F(SidesTest, EnteringWithABoxInHandWarnsForThreeSecondsAndKeepsThePlayerOutside) {
+    HoldABox(true);
+    FaceEntry(*cook);
+    Frames(2);
+    EXPECT_FALSE(cook->IsFramed()) << "no frame with a box in hand";
+    Press();
+    Release();
+    ASSERT_TRUE(banner->IsBannerVisible());
+    EXPECT_EQ(banner->BannerText(), "You can't enter kitchen with a box in your hand");
+    Run(1.1f);
+    EXPECT_FALSE(CameraOn(*cook));
+    EXPECT_EQ(manager->usageStatus, Usage::None);
+    EXPECT_EQ(manager->player_OvenSide, Side::Out);
+    EXPECT_FALSE(movement->freeze);
+    Run(1.85f);
+    EXPECT_TRUE(banner->IsBannerVisible());
+    Run(0.1f);
+    EXPECT_FALSE(banner->IsBannerVisible()) << "the warning shows for 3 s";
+}
+
+TEST_F(SidesTest, LeavingShowsTheTrayAgainOnlyWhenItHoldsAPlate) {
+    for (const bool holding : {false, true}) {
+        if (holding) PlateOnTheTray();
+        tray->OpenTray();
+        Run(1.05f);
+        EnterBy(*prep);
+        EXPECT_FALSE(tray->IsTrayShown()) << "the tray is put away on entering";
+        Run(1.05f);
+        ASSERT_TRUE(driver->Click(*prep->exitButton));
+        Run(0.95f);
+        EXPECT_FALSE(tray->IsTrayShown());
+        Run(0.1f);
+        EXPECT_EQ(tray->IsTrayShown(), holding) << (holding ? "a plate on it: shown" : "empty: hidden");
+    }
+}
+
 TEST_F(SidesTest, WhileTheChefWorksTheEntriesAreNotFramedAndEnteringDoesNothing) {
+    PlateOnTheTray();
+    Run(1.05f);
     manager->WorkerEntered();
     FaceEntry(*cook);
     Frames(2);
@@ -120,6 +158,7 @@ TEST_F(SidesTest, WhileTheChefWorksTheEntriesAreNotFramedAndEnteringDoesNothing)
     EXPECT_EQ(manager->usageStatus, Usage::Worker);
     EXPECT_EQ(manager->player_OvenSide, Side::Out);
     EXPECT_FALSE(movement->freeze);
+    EXPECT_TRUE(tray->IsTrayShown()) << "the plates being carried stay in view";
 
     manager->WorkerExited();
     Frames(1);
