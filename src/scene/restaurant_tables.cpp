@@ -42,11 +42,11 @@ namespace p = palette;
 constexpr int kTutorialSpot = 0;  // kTableSpots index: the spot nearest the entrance
 constexpr float kTableTop = kDiningTableTop;
 constexpr float kChairOffset = kDiningChairOffset;
-constexpr float kStopForward = -0.7f;  // the stop point, towards the entrance from the chair (z)
-constexpr float kPlateInset = 0.24f;   // plate centres in from the table's edge, towards its middle
+constexpr float kStopForward = -0.7f;   // the stop point, towards the entrance from the chair (z)
+constexpr float kPlateInset = 0.24f;    // plate centres in from the table's edge, towards its middle
 constexpr float kEntryOverhang = 0.1f;  // the station box reaches this far past the table top (m)
-constexpr float kPopUpHeight = 1.85f;  // metres above the floor
-constexpr float kPopUpSize = 56.0f;    // canvas units (0.56 m)
+constexpr float kPopUpHeight = 1.85f;   // metres above the floor
+constexpr float kPopUpSize = 56.0f;     // canvas units (0.56 m)
 constexpr float kChatterVolume = 0.35f;
 constexpr float kBigColliderSize = 2.2f;  // the table spot's square
 // The hold indicator: a ring round a hand, under the crosshair (reference pixels).

@@ -259,7 +259,8 @@ TEST_F(UITest, AFullScreenTouchSurfaceYieldsToAWorldButtonButNotToAWorldLabelOrO
     station->GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
     station->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
     Button* button = MakeButton(station, "Remove", {100.0f, 100.0f}, {100.0f, 100.0f});
-    RectTransform* label = MakeImage(station, "Label", {300.0f, 100.0f}, {100.0f, 100.0f})->GetComponent<RectTransform>();
+    RectTransform* label =
+        MakeImage(station, "Label", {300.0f, 100.0f}, {100.0f, 100.0f})->GetComponent<RectTransform>();
 
     RectTransform* controls = MakeCanvas("Controls");
     RectTransform* panel = MakeRect(controls, "LookPanel", {960.0f, 540.0f}, {1920.0f, 1080.0f});
