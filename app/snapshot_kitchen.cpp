@@ -90,6 +90,8 @@ Json Stations(engine::World& world, const game::KitchenComponents& k) {
         toPan.Push(Station(kind, PathOf(area->rawFoodToPan.Get())));
     }
     s["rawFoodDeposit"] = std::move(deposits);
+    // Topping boxes are not emptied into their areas yet: no deposit station stands in the kitchen.
+    s["sauceDeposit"] = Json::Array();
     s["rawToPan"] = std::move(toPan);
     Json toPlate = Json::Array();
     Json sauceToPlate = Json::Array();

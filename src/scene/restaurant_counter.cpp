@@ -30,6 +30,7 @@
 #include "scene/restaurant_build.h"
 #include "scene/restaurant_layout.h"
 #include "scene/scene_layers.h"
+#include "scene/screen_fit.h"
 #include "scene/ui_kit.h"
 
 namespace game::scene {
@@ -49,6 +50,9 @@ constexpr Vector3 kPlayerPointEuler{0.0f, 180.0f, 0.0f};
 constexpr Vector3 kCameraPosition{6.4f, 1.75f, 4.1f};
 constexpr Vector3 kCameraEuler{8.0f, 180.0f, 0.0f};  // degrees: the customer's face and hand in view
 constexpr float kCameraFieldOfView = 62.0f;
+// What the counter's view spans on a 16:9 screen (62 degrees tall), kept on narrower screens so
+// the drawer and the keypad stay in sight.
+constexpr float kCameraMinHorizontalFieldOfView = 94.0f;
 constexpr float kCameraDepth = 1.0f;  // over the player's camera while both are on
 // The station: the right part of the counter top (the demo bell keeps the left), a little proud of
 // the body where it faces the dining room, so the look ray meets it before the counter itself.
@@ -171,6 +175,14 @@ Computer BuildComputer(const Builder& b, engine::Transform* parent) {
 }
 
 // ---------------------------------------------------------------- [SECTION] Drawer
+// A portrait screen is narrower than the drawer: it shrinks and moves in to stay whole.
+void FitToScreen(engine::RectTransform& panel, float authoredX) {
+    ScreenFit* fit = panel.GetGameObject().AddComponent<ScreenFit>();
+    fit->panel = &panel;
+    fit->authoredX = authoredX;
+    fit->margin = kMargin;
+}
+
 engine::Button* CloseButton(const std::string& name, engine::RectTransform* card, Vector2 cardSize) {
     return ui::IconButton(name, card, ui::kCenter,
                           {cardSize.x * 0.5f - kCloseSize * 0.6f, cardSize.y * 0.5f - kCloseSize * 0.6f},
@@ -180,6 +192,7 @@ engine::Button* CloseButton(const std::string& name, engine::RectTransform* card
 void BuildDrawer(engine::RectTransform* screen, CashPayment& cash) {
     engine::RectTransform* drawer =
         ui::Node("CashPayment.cashScreen", screen, ui::kBottom, kDrawerPosition, kDrawerSize);
+    FitToScreen(*drawer, kDrawerPosition.x);
     ui::AddRounded(*drawer, p::kCard, ui::kCardRadius, true);
     engine::RectTransform* title =
         ui::Node("Title", drawer, ui::kTopLeft, {kInset, -kTitleHeight * 0.5f}, {600.0f, 60.0f});
@@ -215,6 +228,7 @@ void BuildDrawer(engine::RectTransform* screen, CashPayment& cash) {
 void BuildKeypad(engine::RectTransform* screen, CreditCardPayment& card) {
     engine::RectTransform* pad =
         ui::Node("CreditCardPayment.creditCardScreen", screen, ui::kBottom, kKeypadPosition, kKeypadSize);
+    FitToScreen(*pad, kKeypadPosition.x);
     ui::AddRounded(*pad, p::kCard, ui::kCardRadius, true);
     engine::RectTransform* display =
         ui::Node("Display", pad, ui::kTopLeft, {kInset, -kInset}, {420.0f, 110.0f});
@@ -313,6 +327,7 @@ void BuildCounter(RestaurantBuild& build) {
         camera->cullingMask = player->cullingMask;
     }
     camera->fieldOfView = kCameraFieldOfView;
+    camera->minHorizontalFieldOfView = kCameraMinHorizontalFieldOfView;
     camera->depth = kCameraDepth;
     camera->SetEnabled(false);
 

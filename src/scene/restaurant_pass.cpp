@@ -49,6 +49,10 @@ namespace p = palette;
 // ---- the side cameras (metres, degrees): above the player's eye, looking down on the work top
 constexpr float kSideCameraDepth = 10.0f;  // over the player's camera while on
 constexpr float kSideCameraFieldOfView = 55.0f;
+// The width a side's view keeps on every screen: its outer stations (the bell, the tomato tub, the
+// raw food) stand inside the middle half of it, clear of the side's buttons at the screen's edges
+// on a 16:9, a 4:3 and a portrait screen alike (a 16:9 screen sees 86 degrees at 55 tall).
+constexpr float kSideCameraMinHorizontalFieldOfView = 96.0f;
 constexpr Vector3 kCookCameraPosition{-5.0f, 2.05f, 13.75f};
 constexpr Vector3 kCookCameraLookAt{-5.0f, 0.9f, 15.55f};
 constexpr Vector3 kPrepCameraPosition{-2.7f, 2.0f, 12.55f};
@@ -121,6 +125,7 @@ engine::GameObject* SideCamera(const std::string& name, engine::Transform* paren
     engine::Camera* camera = object->AddComponent<engine::Camera>();
     camera->depth = kSideCameraDepth;
     camera->fieldOfView = kSideCameraFieldOfView;
+    camera->minHorizontalFieldOfView = kSideCameraMinHorizontalFieldOfView;
     camera->cullingMask =
         engine::kAllLayers & ~engine::LayerBit(kPlacementLayer) & ~engine::LayerBit(kVolumeLayer);
     object->SetActive(false);

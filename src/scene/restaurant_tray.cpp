@@ -17,6 +17,7 @@
 #include "kitchen/tray_save_load.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
+#include "scene/top_bar_layout.h"
 #include "scene/ui_kit.h"
 
 namespace game::scene {
@@ -99,6 +100,9 @@ void BuildStrip(RestaurantBuild& build, FoodComponents& foods) {
     engine::RectTransform* holder = ui::Fill("FoodCanvasScrollView", hud);
     engine::RectTransform* strip =
         ui::Node("FoodCanvasScrollView.ui", holder, ui::kTopLeft, kStripPosition, kStripSize);
+    BelowTopBar* follow = holder->GetGameObject().AddComponent<BelowTopBar>();
+    follow->widget = strip;
+    follow->authoredPosition = kStripPosition;
     auto* scroll = strip->GetGameObject().AddComponent<engine::ScrollView>();
     engine::RectTransform* viewport = ui::Fill("FoodCanvasScrollView.viewport", strip);
     scroll->viewport = viewport;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "frame/notification_manager.h"
 
@@ -43,6 +44,21 @@ void TopBarLayout::Apply() {
             if (manager->IsBannerVisible()) b->anchoredPosition = manager->shownPosition;
         }
     }
+}
+
+void BelowTopBar::OnUpdate() {
+    engine::RectTransform* rect = widget.Get();
+    if (!rect) return;
+    if (!searched) {  // one walk of the scene: the bar is built with the boot scene, before this one
+        bar = engine::World::Current().FindComponent<TopBarLayout>(true);
+        searched = true;
+    }
+    const TopBarLayout* layout = bar.Get();
+    const float drop =
+        layout && layout->Current() == TopBarLayout::Arrangement::SecondRow ? layout->rowStep : 0.0f;
+    if (drop == laidOutDrop) return;
+    laidOutDrop = drop;
+    rect->anchoredPosition = {authoredPosition.x, authoredPosition.y - drop};
 }
 
 }  // namespace game

@@ -47,4 +47,20 @@ class TopBarLayout : public engine::Component {
     float laidOutWidth = -1.0f;
 };
 
+// BelowTopBar: keeps a top-anchored widget of the game scene (the ticket strip) under the kept top
+// bar, moving it down a row while the bar has two (portrait) so the day pill never lies on it.
+// Lives on an object that stays active, so it follows even while its widget is hidden.
+class BelowTopBar : public engine::Component {
+  public:
+    engine::Ref<engine::RectTransform> widget;
+    engine::Vector2 authoredPosition;  // its anchored position under a one-row bar
+
+    void OnUpdate() override;
+
+  private:
+    engine::Ref<TopBarLayout> bar;
+    bool searched = false;
+    float laidOutDrop = -1.0f;
+};
+
 }  // namespace game

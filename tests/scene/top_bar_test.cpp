@@ -60,6 +60,39 @@ TEST_P(TopBarAtEveryShape, NoPillCoversAnotherOrTheBanner) {
     }
 }
 
+// What stands under or beside the bar keeps clear of it and of the screen's edges: the ticket strip
+// under the day pill's row, the counter's drawer and keypad shrunk and moved in where they are wider
+// than the screen.
+TEST_P(TopBarAtEveryShape, TheTicketStripAndTheCounterPanelsStayWholeAndClear) {
+    const ScreenShape& shape = GetParam();
+    engine::Screen::SetSize(shape.width, shape.height);
+    const char* panels[] = {"FoodCanvasScrollView.ui", "CashPayment.cashScreen",
+                            "CreditCardPayment.creditCardScreen"};
+    for (const char* name : panels) {
+        engine::GameObject* o = Named(name);
+        ASSERT_NE(o, nullptr) << name;
+        for (engine::Transform* t = &o->GetTransform(); t; t = t->Parent())
+            t->GetGameObject().SetActive(true);
+    }
+    Run(2);
+    const engine::Vector2 canvas = engine::Canvas::ScreenCanvasSize();
+    const auto* day = Named("DayGroup")->GetComponent<engine::RectTransform>();
+    const engine::UIRect pill = day->Rect();
+    const engine::UIRect strip = Named(panels[0])->GetComponent<engine::RectTransform>()->Rect();
+    const bool overlap = strip.XMin() < pill.XMax() && pill.XMin() < strip.XMax() &&
+                         strip.YMin() < pill.YMax() && pill.YMin() < strip.YMax();
+    EXPECT_FALSE(overlap) << "the ticket strip lies under the day pill";
+    for (const char* name : {panels[1], panels[2]}) {
+        const auto* rect = Named(name)->GetComponent<engine::RectTransform>();
+        const float scale = rect->GetTransform().LocalScale().x;
+        const float half = rect->sizeDelta.x * scale * 0.5f;
+        const float centre = canvas.x * 0.5f + rect->anchoredPosition.x;
+        EXPECT_GE(centre - half, 0.0f) << name << " leaves the screen on the left";
+        EXPECT_LE(centre + half, canvas.x) << name << " leaves the screen on the right";
+        EXPECT_LE(rect->sizeDelta.y * scale, canvas.y) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TopBar, TopBarAtEveryShape,
                          ::testing::Values(ScreenShape{"Wide1280x720", 1280, 720},
                                            ScreenShape{"FourByThree1024x768", 1024, 768},
