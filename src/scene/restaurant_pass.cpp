@@ -92,15 +92,15 @@ constexpr Vector3 kTrashPosition{3.7f, 0.0f, 10.75f};
 constexpr float kTrashRadius = 0.28f;
 constexpr float kTrashHeight = 0.75f;
 
-// ---- supply bubbles: over where each kind of box is emptied (raw food by the stoves, toppings
-// by the preparation table)
+// ---- supply bubbles: over where each kind of box is emptied (raw food over its shelf above the
+// stoves, toppings by the preparation table)
 struct BubbleSpot {
     const char* name;
     const char* icon;
     Vector3 position;
 };
 constexpr BubbleSpot kBubbleSpots[] = {
-    {"PastaBubble", "pasta", {-7.6f, 1.55f, 15.5f}},       {"MeatBubble", "steak", {-2.4f, 1.55f, 15.5f}},
+    {"PastaBubble", "pasta", {-6.0f, 1.55f, 15.5f}},       {"MeatBubble", "steak", {-4.1f, 1.55f, 15.5f}},
     {"TomatoSauceBubble", "tomato", {-3.9f, 1.5f, 10.9f}}, {"ParsleyBubble", "parsley", {-3.3f, 1.5f, 10.9f}},
     {"MushroomBubble", "mushroom", {-2.1f, 1.5f, 10.9f}},
 };
