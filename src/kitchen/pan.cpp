@@ -60,6 +60,7 @@ engine::Routine Pan::Cook() {
         if (engine::GameObject* item = rawFood.Get()) pool->CloseObjectAndAddList(item);
     }
     rawFood.Reset();
+    if (engine::GameObject* shown = cookingFood.Get()) shown->SetActive(true);
     const float seconds = cookAnimation.length;
     if (engine::GameObject* b = bar.Get()) b->SetActive(true);
     if (engine::Image* fill = fillingImage.Get()) {
@@ -77,6 +78,7 @@ engine::Routine Pan::Cook() {
     const engine::Transform& point = foodCooking ? foodCooking->GetTransform() : GetTransform();
     Pool* pool = cookedFoodPool.Get();
     engine::Ref<engine::GameObject> item = pool ? pool->SpawnAndGetObject(point.Position()) : nullptr;
+    if (engine::GameObject* shown = cookingFood.Get()) shown->SetActive(false);  // the cooked item takes over
     if (engine::Animator* a = animator.Get()) a->SetTrigger(kEndTrigger);
     while (!TrySendCookedFood(item.Get())) co_await engine::WaitSeconds(kRetrySeconds);
 }

@@ -51,6 +51,7 @@ class Pan : public engine::Component {
     engine::Ref<engine::Animator> animator;  // triggers "Cook" and "End"
     AnimationClip cookAnimation;
     engine::Ref<engine::GameObject> foodCooking;  // where the food sits in the pan
+    engine::Ref<engine::GameObject> cookingFood;  // the food shown in the pan while it cooks
     engine::Ref<Pool> cookedFoodPool;
     engine::Ref<Pool> rawFoodPool;            // the pool of the raw item now in the pan (run time)
     engine::Ref<engine::GameObject> rawFood;  // the raw item now in the pan (run time)

@@ -80,6 +80,7 @@ constexpr std::array<PanSpot, 6> kPans = {{
     {"stewpot3", true, true, false, {-4.5f, kTop, kBurnerFront}},
     {"pan3", false, true, false, {-3.7f, kTop, kBurnerFront}},
 }};
+constexpr float kPastaHeap = 0.03f;          // the cooking pasta's centre over the pot's food point (m)
 constexpr float kKnobHeight = kTop - 0.16f;  // on the cupboard front under the stove
 constexpr float kKnobOffset = 0.12f;         // sideways from its burner's column
 constexpr float kPastaCookSeconds = 6.0f;    // the stewpot's clip: pasta's cooking time
@@ -275,6 +276,15 @@ Pan* BuildPan(const Builder& b, const PanSpot& spot, engine::Transform* parent) 
     }
     auto* pan = object->AddComponent<Pan>();
     pan->foodCooking = Builder::Group("FoodCooking", t, {0.0f, spot.pasta ? 0.16f : 0.06f, 0.0f});
+    // What simmers in the pot (pasta heaped just over the rim, so the cook sees it from the side) or
+    // sizzles in the pan (a steak) while it cooks.
+    engine::GameObject* cooking =
+        spot.pasta ? b.Shape("CookingPasta", &pan->foodCooking->GetTransform(), b.Mesh().cylinder, m.pasta,
+                             {0.0f, kPastaHeap, 0.0f}, {0.22f, 0.04f, 0.22f})
+                   : b.Shape("CookingSteak", &pan->foodCooking->GetTransform(), b.Mesh().roundCylinder,
+                             m.steak, {0.0f, 0.0f, 0.0f}, {0.2f, 0.03f, 0.14f});
+    cooking->SetActive(false);
+    pan->cookingFood = cooking;
     pan->animator = object->AddComponent<engine::Animator>();
     pan->cookAnimation.length = spot.pasta ? kPastaCookSeconds : kMeatCookSeconds;
     pan->panState = spot.activeFromStart ? Pan::PanStates::Active : Pan::PanStates::Deactive;

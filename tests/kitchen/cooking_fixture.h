@@ -183,6 +183,8 @@ class CookingKitchen : public menu_test::MenuTest {
             pan->cookAnimation.length = kCookSeconds;
             pan->cookedFoodPool = cookedPastaPool;
             pan->foodCooking = engine::CreateObject("Food", &p->GetTransform());
+            pan->cookingFood = engine::CreateObject("Simmering", &pan->foodCooking->GetTransform());
+            pan->cookingFood->SetActive(false);
             auto* knob = engine::CreateObject("Knob", &p->GetTransform())->AddComponent<game::StoveButton>();
             knob->pan = pan;
             pan->stoveButton = knob;

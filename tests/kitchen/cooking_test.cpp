@@ -61,8 +61,10 @@ TEST_F(CookingKitchen, APressedStoveCooksForTheClipLengthAndTheItemFliesToTheCoo
 
     Run(kCookSeconds - 0.1f);
     EXPECT_TRUE(pans[0]->IsCooking()) << "still cooking just before the clip ends";
+    EXPECT_TRUE(pans[0]->cookingFood->ActiveSelf()) << "the food shows in the pot while it cooks";
     Run(0.2f);
     EXPECT_TRUE(pans[0]->IsEmpty()) << "room in the area: the pot empties as the item takes off";
+    EXPECT_FALSE(pans[0]->cookingFood->ActiveSelf()) << "the cooked item takes its place";
     EXPECT_EQ(cookedArea->currentCookedFoodCount, 0) << "the item is still in flight";
     Run(Pan::kCookedFlightSeconds);
     EXPECT_EQ(cookedArea->currentCookedFoodCount, 1);
