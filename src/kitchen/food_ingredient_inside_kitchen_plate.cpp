@@ -5,10 +5,17 @@
 namespace game {
 
 void FoodIngredientInsideKitchenPlate::OnCreate() {
+    TakeStartingScale();
+}
+
+void FoodIngredientInsideKitchenPlate::TakeStartingScale() {
+    if (startingScaleTaken) return;
     startingScale = GetTransform().LocalScale();
+    startingScaleTaken = true;
 }
 
 void FoodIngredientInsideKitchenPlate::Activate() {
+    TakeStartingScale();
     engine::Transform& t = GetTransform();
     switch (activationType) {
         case ActivationTypes::Scale0To1:
@@ -30,6 +37,7 @@ void FoodIngredientInsideKitchenPlate::Activate() {
 }
 
 void FoodIngredientInsideKitchenPlate::Deactivate() {
+    TakeStartingScale();
     isActive = false;
     // An entrance still running would otherwise finish on a hidden slot and leave it mis-sized.
     engine::tween::KillAll(GetTransform().GetGameObject());

@@ -36,6 +36,12 @@ class FoodIngredientInsideKitchenPlate : public engine::Component {
     bool IsCorrectIngredient(const FoodIngredients* other) const { return other == ingredient; }
     bool IsActive() const { return isActive; }
     const FoodIngredients* IngredientData() const { return ingredient; }
+
+  private:
+    // A slot authored hidden gets its creation step only when first shown, after Activate has
+    // already zeroed its scale: the authored scale is taken here first, once.
+    void TakeStartingScale();
+    bool startingScaleTaken = false;
 };
 
 }  // namespace game

@@ -218,3 +218,21 @@ TEST_F(PlateKitchen, ThePreparationSideShowsTheBasesUntilABaseLandsThenTheToppin
     EXPECT_TRUE(shown(toPlate)) << "a cleared plate asks for a base again";
     for (const auto& topping : plate->sauces) EXPECT_FALSE(shown(topping.Get()));
 }
+
+TEST_F(CookingKitchen, ASlotAuthoredHiddenGrowsToItsAuthoredScaleWhenItsIngredientLands) {
+    game::FoodIngredientInsideKitchenPlate* slot = nullptr;
+    {
+        engine::CreationBatch batch;  // hidden before its creation step, as the scene's slots are
+        GameObject* s = engine::CreateObject("Slot");
+        s->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+        slot = s->AddComponent<game::FoodIngredientInsideKitchenPlate>();
+        slot->activationType = game::FoodIngredientInsideKitchenPlate::ActivationTypes::Scale0To1;
+        s->SetActive(false);
+    }
+    slot->Activate();
+    Run(game::FoodIngredientInsideKitchenPlate::kGrowSeconds + 0.1f);
+    EXPECT_FLOAT_EQ(slot->GetTransform().LocalScale().x, 2.0f)
+        << "the ingredient shows at its size, not at 0";
+    slot->Deactivate();
+    EXPECT_FLOAT_EQ(slot->GetTransform().LocalScale().y, 2.0f);
+}
