@@ -20,29 +20,6 @@
 namespace app_test {
 namespace {
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    // Share of the pixels of a rectangle (fractions of the frame, top left first) that differ from
-    // `other` by more than `threshold` in any channel.
-    float Changed(const Shot& other, float x0, float y0, float x1, float y1, int threshold = 40) const {
-        if (other.rgba.size() != rgba.size()) return 1.0f;
-        int changed = 0, n = 0;
-        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
-            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-                const size_t i =
-                    (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-                bool differs = false;
-                for (size_t c = 0; c < 3; ++c)
-                    differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > threshold;
-                changed += differs ? 1 : 0;
-                ++n;
-            }
-        }
-        return n ? static_cast<float>(changed) / static_cast<float>(n) : 0.0f;
-    }
-};
-
 class SidesScreenshots : public WindowedGameTest {
   protected:
     void SetUp() override {
@@ -50,16 +27,6 @@ class SidesScreenshots : public WindowedGameTest {
         if (!StartInWindow("sides-screens", &error)) GTEST_SKIP() << "no offscreen window: " << error;
         game->Run("advance 8");
         ASSERT_EQ(game->Snapshot().Find("scene")->AsInt(), 1);
-    }
-    Shot Take(const std::string& name) {
-        game->Run("frames 1");
-        Shot s;
-        engine::Renderer* renderer = engine::Renderer::Of(game->session.GetWorld());
-        EXPECT_NE(renderer, nullptr);
-        if (!renderer || !renderer->CaptureFrame(s.width, s.height, s.rgba)) return s;
-        std::filesystem::create_directories("screens");
-        engine::WritePng("screens/" + name + ".png", s.width, s.height, s.rgba);
-        return s;
     }
     // Finished plates standing on the pass, as the bell leaves them once they have landed.
     void PlatesOnThePass() {
