@@ -62,22 +62,14 @@ void ServicePointManager::CustomerCame(CustomerAI& customer, float received, flo
 }
 
 void ServicePointManager::StartPayment() {
-    const CustomerAI* customer = currentAI.Get();
-    if (customer) {
-        if (CustomerAIAnimation* a = customer->animation.Get()) a->Idle();
-    }
-    if (paymentType == PaymentTypes::Card) {
-        if (CreditCardPayment* card = creditCardPayment.Get()) {
-            card->NewCustomerArrived(totalMoney);
-            card->OpenCreditCardScreen();
-        }
-    } else if (CashPayment* cash = cashPayment.Get()) {
-        cash->NewCustomerArrived(receivedMoney, totalMoney);
-        cash->OpenCashScreen();
-    }
+    OpenPaymentScreen(false);
 }
 
 void ServicePointManager::StartPaymentForWorker() {
+    OpenPaymentScreen(true);
+}
+
+void ServicePointManager::OpenPaymentScreen(bool forWorker) {
     const CustomerAI* customer = currentAI.Get();
     if (customer) {
         if (CustomerAIAnimation* a = customer->animation.Get()) a->Idle();
@@ -85,11 +77,19 @@ void ServicePointManager::StartPaymentForWorker() {
     if (paymentType == PaymentTypes::Card) {
         if (CreditCardPayment* card = creditCardPayment.Get()) {
             card->NewCustomerArrived(totalMoney);
-            card->OpenCreditCarScreenForWorker();
+            if (forWorker) {
+                card->OpenCreditCarScreenForWorker();
+            } else {
+                card->OpenCreditCardScreen();
+            }
         }
     } else if (CashPayment* cash = cashPayment.Get()) {
         cash->NewCustomerArrived(receivedMoney, totalMoney);
-        cash->OpenCashScreenForWorker();
+        if (forWorker) {
+            cash->OpenCashScreenForWorker();
+        } else {
+            cash->OpenCashScreen();
+        }
     }
 }
 

@@ -91,6 +91,8 @@ class ServicePointManager : public engine::Component, public PaymentCounter {
     void UseCounterCamera(bool counter);
 
   private:
+    // The customer idles and the card or cash screen opens for the player, or for the reception worker.
+    void OpenPaymentScreen(bool forWorker);
     // Switches the interact volume off now and on again kVolumePauseSeconds later (unless someone
     // has stepped in by then).
     void PauseVolume();
