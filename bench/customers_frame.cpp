@@ -27,6 +27,7 @@
 #include "engine/core/world.h"
 #include "engine/nav/navigation.h"
 #include "frame/registries.h"
+#include "game_bench.h"
 #include "script_runner.h"
 #include "session.h"
 
@@ -35,44 +36,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kCustomers = 16;
 constexpr int kMeasuredFrames = 20 * 60;
-
-// Two systems around the navigation system's fixed step time it.
-struct CrowdClock {
-    Clock::time_point started;
-    double seconds = 0.0;
-};
-class CrowdStart final : public engine::System {
-  public:
-    explicit CrowdStart(CrowdClock& clock_) : clock(clock_) {}
-    int Order() const override { return engine::NavigationSystem::kOrder - 1; }
-    void OnFixedStep(float) override { clock.started = Clock::now(); }
-
-  private:
-    CrowdClock& clock;
-};
-class CrowdEnd final : public engine::System {
-  public:
-    explicit CrowdEnd(CrowdClock& clock_) : clock(clock_) {}
-    int Order() const override { return engine::NavigationSystem::kOrder + 1; }
-    void OnFixedStep(float) override {
-        clock.seconds += std::chrono::duration<double>(Clock::now() - clock.started).count();
-    }
-
-  private:
-    CrowdClock& clock;
-};
-
-app::Options Options(const char* tag) {
-    const auto dir = std::filesystem::temp_directory_path() / (std::string("trattoria-bench-") + tag);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    app::Options o;
-    o.headless = true;
-    o.dataDir = dir.string();
-    o.script = "-";
-    o.seed = 1;
-    return o;
-}
 
 game::CustomerSpawner* Spawner() {
     const game::SimulationSceneComponents* scene = game::SimulationSceneComponents::Instance();
@@ -107,7 +70,7 @@ bool OpenWithCustomers(app::Session& session, app::ScriptRunner& runner, int cou
 }
 
 void Customers16(benchmark::State& state) {
-    app::Options o = Options("customers");
+    app::Options o = bench::FreshOptions("customers");
     // The sign must be usable on a first launch (the onboarding's job later).
     std::FILE* prefs = std::fopen((o.dataDir + "/prefs.json").c_str(), "w");
     std::fputs(R"({"OpenCloseBoardActiveStatus":{"int":1}})", prefs);
@@ -119,10 +82,10 @@ void Customers16(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
-    CrowdClock crowd;
+    bench::StepClock crowd;
     engine::World& world = session.GetWorld();
-    world.AddSystem(std::make_unique<CrowdStart>(crowd));
-    world.AddSystem(std::make_unique<CrowdEnd>(crowd));
+    world.AddSystem(std::make_unique<bench::StepStart>(crowd, engine::NavigationSystem::kOrder));
+    world.AddSystem(std::make_unique<bench::StepEnd>(crowd, engine::NavigationSystem::kOrder));
     runner.Run("advance 3");
     crowd.seconds = 0.0;
     double total = 0.0;
@@ -142,7 +105,7 @@ void Customers16(benchmark::State& state) {
 BENCHMARK(Customers16)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 
 void RespawnAllocations(benchmark::State& state) {
-    app::Options o = Options("respawn");
+    app::Options o = bench::FreshOptions("respawn");
     std::FILE* prefs = std::fopen((o.dataDir + "/prefs.json").c_str(), "w");
     std::fputs(R"({"OpenCloseBoardActiveStatus":{"int":1}})", prefs);
     std::fclose(prefs);

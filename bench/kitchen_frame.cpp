@@ -21,6 +21,7 @@
 #include "bench/alloc_count.h"
 #include "engine/core/world.h"
 #include "frame/registries.h"
+#include "game_bench.h"
 #include "kitchen/cooked_food_area.h"
 #include "kitchen/cooked_food_to_plate.h"
 #include "kitchen/kitchen_plate.h"
@@ -39,18 +40,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMeasuredFrames = 270;  // 4.5 s: every pan still cooks at the end
 
 app::Options Options(const char* tag) {
-    const auto dir = std::filesystem::temp_directory_path() / (std::string("trattoria-bench-") + tag);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    app::Options o = bench::FreshOptions(tag);
     // The stove extension is bought, so its two pans can come into use.
-    std::FILE* prefs = std::fopen((dir / "prefs.json").c_str(), "w");
+    std::FILE* prefs = std::fopen((std::filesystem::path(o.dataDir) / "prefs.json").c_str(), "w");
     std::fputs(R"({"StoveExtension":{"int":1}})", prefs);
     std::fclose(prefs);
-    app::Options o;
-    o.headless = true;
-    o.dataDir = dir.string();
-    o.script = "-";
-    o.seed = 1;
     return o;
 }
 

@@ -23,22 +23,11 @@
 #include "economy/star_manager.h"
 #include "engine/storage/prefs.h"
 #include "frame/registries.h"
+#include "game_bench.h"
 #include "script_runner.h"
 #include "session.h"
 
 namespace {
-
-app::Options Options(const char* tag) {
-    const auto dir = std::filesystem::temp_directory_path() / (std::string("trattoria-bench-") + tag);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    app::Options o;
-    o.headless = true;
-    o.dataDir = dir.string();
-    o.script = "-";
-    o.seed = 1;
-    return o;
-}
 
 struct Flight {
     uint64_t allocations = 0;
@@ -76,7 +65,7 @@ void Report(benchmark::State& state, const Flight& f, uint64_t baseline) {
 }
 
 void StarFlight(benchmark::State& state) {
-    app::Session session(Options("stars"), nullptr);
+    app::Session session(bench::FreshOptions("stars"), nullptr);
     app::ScriptRunner runner(session);
     std::string why;
     if (!session.Start(&why)) {
@@ -95,7 +84,7 @@ void StarFlight(benchmark::State& state) {
 BENCHMARK(StarFlight)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void EnergyFlight(benchmark::State& state) {
-    app::Session session(Options("energy"), nullptr);
+    app::Session session(bench::FreshOptions("energy"), nullptr);
     app::ScriptRunner runner(session);
     std::string why;
     if (!session.Start(&why)) {
@@ -114,7 +103,7 @@ void EnergyFlight(benchmark::State& state) {
 BENCHMARK(EnergyFlight)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void PrefsFlush(benchmark::State& state) {
-    app::Session session(Options("flush"), nullptr);
+    app::Session session(bench::FreshOptions("flush"), nullptr);
     app::ScriptRunner runner(session);
     std::string why;
     if (!session.Start(&why)) {

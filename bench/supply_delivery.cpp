@@ -20,6 +20,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/storage/format.h"
 #include "frame/registries.h"
+#include "game_bench.h"
 #include "script_runner.h"
 #include "session.h"
 #include "supplies/order_item.h"
@@ -30,43 +31,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kOrders = 100;
 constexpr int kSettleFrames = 3 * 60;
-
-struct StepClock {
-    Clock::time_point started;
-    double seconds = 0.0;
-};
-class PhysicsStart final : public engine::System {
-  public:
-    explicit PhysicsStart(StepClock& clock_) : clock(clock_) {}
-    int Order() const override { return engine::PhysicsWorld::kOrder - 1; }
-    void OnFixedStep(float) override { clock.started = Clock::now(); }
-
-  private:
-    StepClock& clock;
-};
-class PhysicsEnd final : public engine::System {
-  public:
-    explicit PhysicsEnd(StepClock& clock_) : clock(clock_) {}
-    int Order() const override { return engine::PhysicsWorld::kOrder + 1; }
-    void OnFixedStep(float) override {
-        clock.seconds += std::chrono::duration<double>(Clock::now() - clock.started).count();
-    }
-
-  private:
-    StepClock& clock;
-};
-
-app::Options Options(const char* tag) {
-    const auto dir = std::filesystem::temp_directory_path() / (std::string("trattoria-bench-") + tag);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    app::Options o;
-    o.headless = true;
-    o.dataDir = dir.string();
-    o.script = "-";
-    o.seed = 1;
-    return o;
-}
 
 game::OrderManager* Queue() {
     return game::FromScene(&game::SceneRegistry::orderComponents, &game::OrderComponents::orderManager);
@@ -97,7 +61,7 @@ bool Boot(app::Session& session, app::ScriptRunner& runner, std::string* why) {
 }
 
 void Deliver100(benchmark::State& state) {
-    app::Session session(Options("deliver"), nullptr);
+    app::Session session(bench::FreshOptions("deliver"), nullptr);
     app::ScriptRunner runner(session);
     std::string why;
     if (!Boot(session, runner, &why)) {
@@ -122,17 +86,17 @@ void Deliver100(benchmark::State& state) {
 BENCHMARK(Deliver100)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 void Settle100(benchmark::State& state) {
-    app::Session session(Options("settle"), nullptr);
+    app::Session session(bench::FreshOptions("settle"), nullptr);
     app::ScriptRunner runner(session);
     std::string why;
     if (!Boot(session, runner, &why)) {
         state.SkipWithError(why.c_str());
         return;
     }
-    StepClock physics;
+    bench::StepClock physics;
     engine::World& world = session.GetWorld();
-    world.AddSystem(std::make_unique<PhysicsStart>(physics));
-    world.AddSystem(std::make_unique<PhysicsEnd>(physics));
+    world.AddSystem(std::make_unique<bench::StepStart>(physics, engine::PhysicsWorld::kOrder));
+    world.AddSystem(std::make_unique<bench::StepEnd>(physics, engine::PhysicsWorld::kOrder));
     QueueDueOrders(*Queue());
     Queue()->CheckOnce();
     physics.seconds = 0.0;
