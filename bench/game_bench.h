@@ -46,7 +46,8 @@ class StepEnd final : public engine::System {
     StepEnd(StepClock& clock_, int timedOrder) : clock(clock_), order(timedOrder + 1) {}
     int Order() const override { return order; }
     void OnFixedStep(float) override {
-        clock.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - clock.started).count();
+        clock.seconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - clock.started).count();
     }
 
   private:
