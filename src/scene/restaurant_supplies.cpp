@@ -28,6 +28,7 @@
 #include "scene/restaurant_layout.h"
 #include "scene/restaurant_menu.h"
 #include "scene/scene_layers.h"
+#include "scene/top_bar_layout.h"
 #include "scene/ui_kit.h"
 #include "supplies/order_cart_manager.h"
 #include "supplies/order_computer.h"
@@ -538,6 +539,11 @@ void BuildSupplies(RestaurantBuild& build) {
         manager->screenButtonForShop =
             ui::IconButton("OrderComputerManager.screenButtonForShop", group, ui::kTopRight,
                            kShortcutPosition, kShortcutSize, "cart", p::kHudText, p::kHudPill);
+        // The top bar keeps the day pill clear of it, and moves it under the settings on a tall phone.
+        if (TopBarLayout* bar = engine::World::Current().FindComponent<TopBarLayout>(true)) {
+            if (auto* rect = manager->screenButtonForShop->GetComponent<engine::RectTransform>())
+                bar->AddButtonBesideSettings(*rect, kShortcutPosition);
+        }
     }
 
     OrderComponents* holder = build.registry ? build.registry->orderComponents.Get() : nullptr;

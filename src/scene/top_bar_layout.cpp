@@ -19,8 +19,20 @@ void TopBarLayout::Apply() {
     // The left group's right edge: its pill is anchored, and pivoted, at its top left corner.
     const float leftEnd = left->anchoredPosition.x + left->sizeDelta.x;
     const float half = pill->sizeDelta.x * 0.5f;
-    const float free = width - settingsReserve - gap;  // the day pill's right edge may reach this
-    float x = 0.0f;                                    // from the top centre
+    float reserve = settingsReserve;
+    if (engine::RectTransform* extra = besideSettings.Get()) {
+        const float extraReserve = -besideSettingsPosition.x + extra->sizeDelta.x;  // its left edge
+        if (width - extraReserve - gap >= leftEnd) {
+            extra->anchoredPosition = besideSettingsPosition;
+            reserve = std::max(reserve, extraReserve);
+        } else {
+            // Under the settings button: shifted right by what it stood left of the settings.
+            extra->anchoredPosition = {besideSettingsPosition.x + extraReserve - settingsReserve,
+                                       besideSettingsPosition.y - rowStep};
+        }
+    }
+    const float free = width - reserve - gap;  // the day pill's right edge may reach this
+    float x = 0.0f;                            // from the top centre
     float top = rowTop;
     if (width * 0.5f - half >= leftEnd + gap && width * 0.5f + half <= free) {
         arrangement = Arrangement::Centred;
@@ -44,6 +56,12 @@ void TopBarLayout::Apply() {
             if (manager->IsBannerVisible()) b->anchoredPosition = manager->shownPosition;
         }
     }
+}
+
+void TopBarLayout::AddButtonBesideSettings(engine::RectTransform& button, engine::Vector2 position) {
+    besideSettings = &button;
+    besideSettingsPosition = position;
+    laidOutWidth = -1.0f;
 }
 
 void BelowTopBar::OnUpdate() {

@@ -39,12 +39,18 @@ class TopBarLayout : public engine::Component {
     void OnUpdate() override { Apply(); }
 
     Arrangement Current() const { return arrangement; }
+    // A scene's button left of the settings button (anchored and pivoted at its top right corner,
+    // at `position`). It keeps the top row while the left group leaves it room; on a screen too
+    // narrow for that (a tall phone) it moves under the settings button. Lays the bar out again.
+    void AddButtonBesideSettings(engine::RectTransform& button, engine::Vector2 position);
     // Chooses the arrangement for the screen canvas's width now.
     void Apply();
 
   private:
     Arrangement arrangement = Arrangement::Centred;
     float laidOutWidth = -1.0f;
+    engine::Ref<engine::RectTransform> besideSettings;
+    engine::Vector2 besideSettingsPosition;
 };
 
 // BelowTopBar: keeps a top-anchored widget of the game scene (the ticket strip) under the kept top

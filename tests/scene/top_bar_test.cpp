@@ -35,6 +35,7 @@ TEST_P(TopBarAtEveryShape, NoPillCoversAnotherOrTheBanner) {
                            "EnergyGroup",
                            "DayGroup",
                            "Settings.settingsButton",
+                           "OrderComputerManager.screenButtonForShop",
                            "NotificationManager.banner"};
     std::vector<engine::UIRect> rects;
     const engine::Vector2 canvas = engine::Canvas::ScreenCanvasSize();
