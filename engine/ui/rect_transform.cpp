@@ -34,6 +34,19 @@ Vector2 RectTransform::PivotPosition() const {
     return {rect_.x + rect_.width * pivot.x, rect_.y + rect_.height * pivot.y};
 }
 
+Vector2 RectTransform::AnchoredPositionFor(Vector2 point) const {
+    UIRect parentRect;
+    if (const Transform* parent = GetTransform().Parent()) {
+        if (const auto* parentRectTransform = parent->GetGameObject().GetComponent<RectTransform>()) {
+            parentRect = parentRectTransform->Rect();
+        }
+    }
+    const Vector2 size = parentRect.Size();
+    const Vector2 reference{parentRect.x + (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * size.x,
+                            parentRect.y + (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * size.y};
+    return {point.x - reference.x, point.y - reference.y};
+}
+
 UIRect RectTransform::LocalRect() const {
     const Vector2 p = PivotPosition();
     return {rect_.x - p.x, rect_.y - p.y, rect_.width, rect_.height};

@@ -67,6 +67,9 @@ class RectTransform : public UIBehaviour {
     // The same rectangle relative to the pivot (its pivot point is (0, 0)).
     UIRect LocalRect() const;
     Vector2 PivotPosition() const;
+    // The anchoredPosition that puts this object's pivot on `point` of its canvas plane (canvas
+    // units, as Rect()), from its parent's last layout.
+    Vector2 AnchoredPositionFor(Vector2 point) const;
     // Whether the last layout pass reached this object (it is active under an enabled canvas).
     bool IsLaidOut() const;
     // The root canvas the last pass found above this object (null when none).

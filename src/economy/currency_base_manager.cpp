@@ -78,25 +78,6 @@ engine::Vector3 Jittered(engine::Vector3 point, int n) {
     return {point.x + x, point.y + y, point.z + z};
 }
 
-// The anchored position that puts `rect`'s pivot on a screen-canvas point, from its parent's last
-// layout (the parent is shown; the coin itself may not have been laid out yet).
-engine::Vector2 AnchoredForCanvasPoint(const engine::RectTransform& rect, engine::Vector2 point) {
-    engine::UIRect parentRect;
-    if (engine::Transform* parent = rect.GetTransform().Parent()) {
-        if (auto* parentRectTransform = parent->GetGameObject().GetComponent<engine::RectTransform>()) {
-            parentRect = parentRectTransform->Rect();
-        }
-    }
-    const engine::Vector2 size = parentRect.Size();
-    const engine::Vector2 anchorMinPoint{parentRect.x + rect.anchorMin.x * size.x,
-                                         parentRect.y + rect.anchorMin.y * size.y};
-    const engine::Vector2 anchorMaxPoint{parentRect.x + rect.anchorMax.x * size.x,
-                                         parentRect.y + rect.anchorMax.y * size.y};
-    const engine::Vector2 reference{anchorMinPoint.x + (anchorMaxPoint.x - anchorMinPoint.x) * rect.pivot.x,
-                                    anchorMinPoint.y + (anchorMaxPoint.y - anchorMinPoint.y) * rect.pivot.y};
-    return {point.x - reference.x, point.y - reference.y};
-}
-
 }  // namespace
 
 engine::Vector2 CurrencyBaseManager::WorldToCanvasPoint(engine::Vector3 world) {
@@ -156,11 +137,11 @@ engine::Routine CurrencyBaseManager::CreateCurrencyInUI(float time, engine::Vect
         co_return;
     }
 
-    rect->anchoredPosition = AnchoredForCanvasPoint(*rect, {position.x, position.y});
+    rect->anchoredPosition = rect->AnchoredPositionFor({position.x, position.y});
     icon->SetActive(true);
     engine::Vector2 target = rect->anchoredPosition;
     if (engine::RectTransform* goal = currencyTargetInUI.Get()) {
-        target = AnchoredForCanvasPoint(*rect, goal->PivotPosition());
+        target = rect->AnchoredPositionFor(goal->PivotPosition());
     }
     const int steps = lowSpeed ? kSlowFlightSteps : kFastFlightSteps;
     const float seconds = static_cast<float>(steps) * engine::Time::FixedDeltaTime();

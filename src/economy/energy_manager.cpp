@@ -37,21 +37,6 @@ int StoredCount(const std::string& key, int fallback) {
     return value;
 }
 
-// The anchored position that puts `rect`'s pivot on a point of its canvas plane.
-engine::Vector2 AnchoredFor(const engine::RectTransform& rect, engine::Vector2 point) {
-    engine::UIRect parentRect;
-    if (engine::Transform* parent = rect.GetTransform().Parent()) {
-        if (auto* parentRectTransform = parent->GetGameObject().GetComponent<engine::RectTransform>()) {
-            parentRect = parentRectTransform->Rect();
-        }
-    }
-    const engine::Vector2 size = parentRect.Size();
-    const engine::Vector2 reference{
-        parentRect.x + (rect.anchorMin.x + (rect.anchorMax.x - rect.anchorMin.x) * rect.pivot.x) * size.x,
-        parentRect.y + (rect.anchorMin.y + (rect.anchorMax.y - rect.anchorMin.y) * rect.pivot.y) * size.y};
-    return {point.x - reference.x, point.y - reference.y};
-}
-
 engine::Vector2 CanvasPointOf(const engine::RectTransform& rect) {
     return rect.ToCanvasPlane().Apply(rect.Rect().Center());
 }
@@ -127,8 +112,8 @@ void EnergyManager::ChangeEnergyWithUI(int diff, engine::Vector3 uiStartPosition
         if (object) {
             icon.object = object;
             if (engine::RectTransform* rect = object->GetComponent<engine::RectTransform>()) {
-                icon.from = AnchoredFor(*rect, start);
-                icon.to = goal ? AnchoredFor(*rect, CanvasPointOf(*goal)) : icon.from;
+                icon.from = rect->AnchoredPositionFor(start);
+                icon.to = goal ? rect->AnchoredPositionFor(CanvasPointOf(*goal)) : icon.from;
                 rect->anchoredPosition = icon.from;
             }
         }

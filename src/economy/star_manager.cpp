@@ -31,22 +31,6 @@ int StoredInt(const std::string& key, int fallback) {
     return engine::Prefs::GetInt(key, fallback);
 }
 
-// The anchored position that puts `rect`'s pivot on a point of its canvas plane, from its parent's
-// last layout.
-engine::Vector2 AnchoredFor(const engine::RectTransform& rect, engine::Vector2 point) {
-    engine::UIRect parentRect;
-    if (engine::Transform* parent = rect.GetTransform().Parent()) {
-        if (auto* parentRectTransform = parent->GetGameObject().GetComponent<engine::RectTransform>()) {
-            parentRect = parentRectTransform->Rect();
-        }
-    }
-    const engine::Vector2 size = parentRect.Size();
-    const engine::Vector2 reference{
-        parentRect.x + (rect.anchorMin.x + (rect.anchorMax.x - rect.anchorMin.x) * rect.pivot.x) * size.x,
-        parentRect.y + (rect.anchorMin.y + (rect.anchorMax.y - rect.anchorMin.y) * rect.pivot.y) * size.y};
-    return {point.x - reference.x, point.y - reference.y};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- [SECTION] Loading and saving
@@ -161,7 +145,7 @@ void StarManager::IncreaseExp(int plusExp, engine::Vector3 position) {
         seen = engine::Canvas::PixelsToReference({pixels.x, pixels.y});
     }
     if (engine::RectTransform* rect = emitter->GetComponent<engine::RectTransform>()) {
-        rect->anchoredPosition = AnchoredFor(*rect, seen);
+        rect->anchoredPosition = rect->AnchoredPositionFor(seen);
     }
     emitter->GetGameObject().SetActive(true);
     // The burst starts from the emitter's laid-out centre: lay it out where it now stands.
