@@ -19,28 +19,6 @@
 namespace app_test {
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    // Share of the pixels in a rectangle (fractions of the frame, from the top left) that differ
-    // from `other` by more than 40 in a channel.
-    float Changed(const Picture& other, float x0, float y0, float x1, float y1) const {
-        int changed = 0, n = 0;
-        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
-            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-                const size_t i =
-                    (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-                bool differs = false;
-                for (size_t c = 0; c < 3; ++c)
-                    differs = differs || std::abs(rgba[i + c] - other.rgba[i + c]) > 40;
-                changed += differs ? 1 : 0;
-                ++n;
-            }
-        }
-        return n ? static_cast<float>(changed) / static_cast<float>(n) : 0.0f;
-    }
-};
-
 class TrayScreenshots : public WindowedGameTest {
   protected:
     void SetUp() override {
@@ -54,21 +32,16 @@ class TrayScreenshots : public WindowedGameTest {
         scene->playerComponents->player->GetTransform().SetPosition({-2.0f, 0.0f, 2.0f});
         game->session.GetWorld().FindComponent<game::SimulationRotation>(true)->SetLook(0.0f, 180.0f);
     }
-    Picture Take(const std::string& name) {
-        game->Run("frames 2");
-        Picture p;
-        engine::Renderer* renderer = engine::Renderer::Of(game->session.GetWorld());
-        EXPECT_NE(renderer, nullptr);
-        if (!renderer || !renderer->CaptureFrame(p.width, p.height, p.rgba)) return p;
-        std::filesystem::create_directories("screens");
-        engine::WritePng("screens/" + name + ".png", p.width, p.height, p.rgba);
-        return p;
+    // Two frames: the strip's layout settles one frame after a ticket lands.
+    Shot Take(const std::string& name) {
+        game->Run("frames 1");
+        return WindowedGameTest::Take(name);
     }
     game::SimulationSceneComponents* scene = nullptr;
 };
 
 TEST_F(TrayScreenshots, TheTicketStripExpandedWithThreeTicketsAndCollapsedWithItsBadge) {
-    const Picture none = Take("ticket_strip_empty");
+    const Shot none = Take("ticket_strip_empty");
     game::FoodCanvasScrollView* board = scene->foodComponents->foodCanvasScrollView.Get();
     const game::FoodList* list = scene->foodComponents->foodList.Get();
     ASSERT_NE(board, nullptr);
@@ -77,7 +50,7 @@ TEST_F(TrayScreenshots, TheTicketStripExpandedWithThreeTicketsAndCollapsedWithIt
     board->AddNewFoodRecipe(list->foods[1], true);
     board->AddNewFoodRecipe(list->foods[0], true);
 
-    const Picture expanded = Take("ticket_strip_expanded");
+    const Shot expanded = Take("ticket_strip_expanded");
     EXPECT_GT(expanded.Changed(none, 0.01f, 0.14f, 0.34f, 0.30f), 0.3f)
         << "three cards under the top bar, left";
 
@@ -87,13 +60,13 @@ TEST_F(TrayScreenshots, TheTicketStripExpandedWithThreeTicketsAndCollapsedWithIt
     EXPECT_EQ(tickets.Size(), 3u);
     EXPECT_EQ(board->buttonText->text, ">");
     EXPECT_EQ(board->foodCount->text, "3");
-    const Picture collapsed = Take("ticket_strip_collapsed");
+    const Shot collapsed = Take("ticket_strip_collapsed");
     EXPECT_GT(collapsed.Changed(expanded, 0.14f, 0.14f, 0.34f, 0.30f), 0.2f)
         << "the second and third cards are gone";
 }
 
 TEST_F(TrayScreenshots, TheTrayWithTwoPlatesInFrontOfTheCamera) {
-    const Picture none = Take("tray_empty");
+    const Shot none = Take("tray_empty");
     game::TrayManager* trays = scene->playerComponents->tray.Get();
     ASSERT_NE(trays, nullptr);
     for (game::Pool* pool :
@@ -107,7 +80,7 @@ TEST_F(TrayScreenshots, TheTrayWithTwoPlatesInFrontOfTheCamera) {
     EXPECT_NE(trays->CurrentTray()->PlateAt(0), nullptr);
     EXPECT_NE(trays->CurrentTray()->PlateAt(1), nullptr);
     EXPECT_EQ(trays->CurrentTray()->PlateAt(2), nullptr);
-    const Picture carried = Take("tray_two_plates");
+    const Shot carried = Take("tray_two_plates");
     EXPECT_GT(carried.Changed(none, 0.2f, 0.65f, 0.8f, 1.0f), 0.1f)
         << "the tray and its plates low in the view";
 }
