@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "customers/furniture_effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphics.h"
@@ -43,7 +44,7 @@ class Seat : public engine::Component {
     void HidePopUp();
 };
 
-class Table : public engine::Component {
+class Table : public FurnitureEffects {
   public:
     static constexpr int kUntargetableLayer = game::kUntargetableLayer;
 
@@ -55,8 +56,6 @@ class Table : public engine::Component {
     engine::Ref<engine::GameObject> popUpUI;  // the pop-up group above the seats
     engine::Ref<engine::AudioSource> talkingAudio;
     int id = 0;  // index in RestaurantManager.tables when added; key of its saved record
-    // The customers using the table (the furniture base will own this list once furniture exists).
-    std::vector<engine::Ref<CustomerAI>> charactersUsingFurniture;
 
     // What the furniture file does when a table is placed or taken back (type, position, rotation
     // are the table's own): set by the furnishing folder; empty calls write nothing.
@@ -69,16 +68,16 @@ class Table : public engine::Component {
     void OnCreate() override;
 
     // ---- furniture hooks
-    void EnteredPlacing();  // green marker on, red off
-    void ExitedPlacing();   // green off, red on
+    void EnteredPlacing() override;  // green marker on, red off
+    void ExitedPlacing() override;   // green off, red on
     // Standing in the restaurant: markers off, the big collider on, added to the manager with the
     // next id, and its furniture record written.
-    void Placed();
+    void Placed() override;
     // Restored from the furniture file: as placed, then its saved customers are seated.
-    void Loaded();
+    void Loaded() override;
     // Taken back for good: the tutorial table remembers it is gone ("TutorialTableActive" 0),
     // another table deletes its furniture record; then the object is destroyed.
-    void Destroyed();
+    void Destroyed() override;
 
     TableEntry* GetTableEntry() const;
 
