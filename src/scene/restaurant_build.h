@@ -9,6 +9,8 @@
 // lists), counter, staff.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -40,6 +42,7 @@ class MoveInput;
 class MovementController;
 class NewDayEnergyUI;
 class OpenCloseBoard;
+class OrderItemData;
 class Pools;
 class RestaurantManager;
 class SimulationSceneComponents;
@@ -163,5 +166,10 @@ void BuildPass(RestaurantBuild& build);
 void BuildCounter(RestaurantBuild& build);
 void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
 void BuildStaff(RestaurantBuild& build);
+void BuildBoxes(RestaurantBuild& build);  // restaurant_boxes.cpp, after the kitchen sides and the staff
+// The box template of one supply item, by its asset name (restaurant_boxes.cpp; the supplies step
+// hands them to the delivery queue).
+engine::Prefab BoxTemplate(std::shared_ptr<const SceneKit> kit, const std::string& asset,
+                           const OrderItemData* item);
 
 }  // namespace game::scene
