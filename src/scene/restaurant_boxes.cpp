@@ -22,6 +22,7 @@
 #include "frame/registries.h"
 #include "frame/tags.h"
 #include "kitchen/trash_entry.h"
+#include "scene/furniture_items.h"
 #include "scene/restaurant_build.h"
 #include "scene/scene_layers.h"
 #include "supplies/box.h"
@@ -201,8 +202,8 @@ engine::GameObject* IngredientBox(const SceneKit& kit, const Ingredient& kind, c
 }
 
 // ---------------------------------------------------------------- [SECTION] Furniture boxes
-engine::GameObject* FurnitureBox(const SceneKit& kit, const OrderItemData* item, const std::string& name,
-                                 engine::Transform* parent) {
+engine::GameObject* FurnitureBox(const SceneKit& kit, const OrderItemData* item, const std::string& asset,
+                                 const std::string& name, engine::Transform* parent) {
     Builder b(kit);
     engine::GameObject* root = Builder::Group(name, parent);
     engine::Transform* t = &root->GetTransform();
@@ -214,8 +215,8 @@ engine::GameObject* FurnitureBox(const SceneKit& kit, const OrderItemData* item,
     collider->SetEnabled(false);
     root->AddComponent<OrderItem>()->data = item;
     root->AddComponent<Box>();
-    // Its InventoryItemData comes from the furniture catalogue once that is in the scene.
-    root->AddComponent<TakeInventoryBox>();
+    // The inventory item the crate holds, from the scene's furniture catalogue by the asset name.
+    root->AddComponent<TakeInventoryBox>()->data = FurnitureItemData(asset);
     root->AddComponent<engine::Outline>()->SetEnabled(false);
     return root;
 }
@@ -226,9 +227,9 @@ engine::Prefab BoxTemplate(std::shared_ptr<const SceneKit> kit, const std::strin
                            const OrderItemData* item) {
     const std::string name = BoxName(asset);
     const Ingredient* ingredient = FindIngredient(asset);
-    return engine::Prefab{name, [kit, item, name, ingredient](engine::Transform* parent) {
+    return engine::Prefab{name, [kit, item, asset, name, ingredient](engine::Transform* parent) {
                               return ingredient ? IngredientBox(*kit, *ingredient, item, name, parent)
-                                                : FurnitureBox(*kit, item, name, parent);
+                                                : FurnitureBox(*kit, item, asset, name, parent);
                           }};
 }
 

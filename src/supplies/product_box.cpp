@@ -13,10 +13,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
 #include "frame/tags.h"
+#include "furnishing/object_placer.h"
 #include "kitchen/oven_manager.h"
 #include "player/simulation_player.h"
 #include "services/vibrations.h"
 #include "supplies/box.h"
+#include "supplies/box_buttons.h"
 #include "supplies/order_item.h"
 
 namespace game {
@@ -47,14 +49,31 @@ void CloseAllBubbles() {
     if (OvenManager* kitchen = Kitchen()) kitchen->CloseAllBubbles();
 }
 
-// The box buttons and the placer belong to neighbours still being built; until they are in, the
-// box shows no buttons and the place button has nothing to open (see OpenPlacerFor).
-void OpenBoxButtons() {}
-void CloseBoxButtons() {}
-void CheckCoverImage() {}
-// Hands the box to the object placer; false when there is no placer to take it.
-bool OpenPlacerFor(ProductBox& /*box*/) {
-    return false;
+BoxButtons* Buttons() {
+    return FromScene(&SceneRegistry::boxComponents, &SimulationBoxComponents::boxButtons);
+}
+
+void OpenBoxButtons() {
+    if (BoxButtons* buttons = Buttons()) buttons->OpenButtons();
+}
+
+void CloseBoxButtons() {
+    if (BoxButtons* buttons = Buttons()) buttons->CloseButtons();
+}
+
+void CheckCoverImage() {
+    if (BoxButtons* buttons = Buttons()) buttons->CheckCoverImage();
+}
+
+// Hands the box to the object placer with its placing volume, its renderers and the colour of the
+// first one; false when there is no placer to take it.
+bool OpenPlacerFor(ProductBox& box) {
+    ObjectPlacer* placer = FromScene(&SceneRegistry::objectPlacer);
+    if (!placer) return false;
+    const engine::MeshRenderer* first = box.renderers.empty() ? nullptr : box.renderers.front().Get();
+    const engine::Color colour = first && first->material ? first->material->color : engine::Color::White();
+    placer->OpenPlacer(box.placerCollider.Get(), colour, box.renderers, &box.GetGameObject());
+    return true;
 }
 
 }  // namespace
@@ -371,6 +390,7 @@ void ProductBox::PlaceInFloor() {
     if (!OpenPlacerFor(*this)) {
         // No placer to take it: the box is put down where it is, as a placed one would be.
         Grounded();
+        GetGameObject().SetLayer(InteractableLayerNow());
     }
     Vibrations::Light(false);
     CloseAllBubbles();
@@ -382,7 +402,6 @@ void ProductBox::Grounded() {
     if (t.Parent()) t.SetParent(nullptr, true);
     SetColliderEnabled(self, true);
     GiveBody(self);
-    self.SetLayer(InteractableLayerNow());
     SetState(States::Loose);
 }
 

@@ -3,22 +3,24 @@
 #include "engine/physics/rigidbody.h"
 #include "frame/notification_manager.h"
 #include "frame/registries.h"
+#include "furnishing/inventory_item_data.h"
+#include "furnishing/inventory_manager.h"
 #include "supplies/box.h"
+#include "supplies/box_information_ui.h"
 
 namespace game {
 
 namespace {
-// The inventory and the box label belong to neighbours still being built. Until the inventory is
-// in, there is nowhere to take a furniture box: the box stays where it is.
-bool InventoryPresent() {
-    return false;
+void OpenBoxLabel(const engine::GameObject& box) {
+    BoxInformationUI* label = FromScene(&SceneRegistry::uiComponents, &UIComponents::boxInformationUI);
+    const Box* record = box.GetComponent<Box>();
+    if (label && record && record->data) label->OpenUI(*record->data, box.GetTransform().Position());
 }
-bool EnoughSlotFor(const InventoryItemData* /*data*/) {
-    return false;
+
+void CloseBoxLabel() {
+    if (BoxInformationUI* label = FromScene(&SceneRegistry::uiComponents, &UIComponents::boxInformationUI))
+        label->CloseUI();
 }
-void AddToInventory(engine::GameObject& /*item*/, const InventoryItemData* /*data*/) {}
-void OpenBoxLabel(const engine::GameObject& /*box*/) {}
-void CloseBoxLabel() {}
 }  // namespace
 
 bool TakeInventoryBox::ConditionForFrame() {
@@ -37,8 +39,10 @@ void TakeInventoryBox::CloseFrame() {
 
 void TakeInventoryBox::Interact() {
     InteractableObject::Interact();
-    if (!InventoryPresent()) return;
-    if (!EnoughSlotFor(data)) {
+    InventoryManager* inventory = FromScene(&SceneRegistry::inventoryManager);
+    // Without an inventory, or a crate that names no furniture, there is nowhere to take it.
+    if (!inventory || !data) return;
+    if (!inventory->EnoughSlotForData(*data)) {
         if (NotificationManager* banner = FromGame(&GameRegistry::notificationManager))
             banner->OpenNotification(kNoSlotWarning, kNoSlotWarningSeconds,
                                      NotificationManager::WarningColor::Green);
@@ -46,7 +50,7 @@ void TakeInventoryBox::Interact() {
     }
     engine::GameObject& self = GetGameObject();
     if (Box* record = GetComponent<Box>()) record->UnSave();
-    AddToInventory(self, data);
+    inventory->AddingItemWithUI(&self, *data);
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetEnabled(false);
     CloseFrame();
     self.SetLayer(0);

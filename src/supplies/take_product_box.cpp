@@ -2,14 +2,22 @@
 
 #include "frame/registries.h"
 #include "kitchen/tray_manager.h"
+#include "supplies/box_information_ui.h"
 #include "supplies/product_box.h"
 
 namespace game {
 
 namespace {
-// The box label belongs to a neighbour still being built; until it is in, looking shows none.
-void OpenBoxLabel(const ProductBox& /*box*/) {}
-void CloseBoxLabel() {}
+void OpenBoxLabel(const ProductBox& box) {
+    BoxInformationUI* label = FromScene(&SceneRegistry::uiComponents, &UIComponents::boxInformationUI);
+    if (const OrderItemData* data = box.Data(); label && data)
+        label->OpenUI(*data, box.GetTransform().Position());
+}
+
+void CloseBoxLabel() {
+    if (BoxInformationUI* label = FromScene(&SceneRegistry::uiComponents, &UIComponents::boxInformationUI))
+        label->CloseUI();
+}
 }  // namespace
 
 bool TakeProductBox::ConditionForFrame() {
