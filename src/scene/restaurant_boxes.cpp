@@ -23,6 +23,7 @@
 #include "frame/tags.h"
 #include "kitchen/trash_entry.h"
 #include "scene/furniture_items.h"
+#include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "scene/scene_layers.h"
 #include "supplies/box.h"
@@ -53,8 +54,9 @@ constexpr int kRowsPerLayer = 2;
 constexpr float kPackGap = 0.01f;
 // Carried under the carry point (itself under and ahead of the eye): low and tipped towards the
 // eye so the packs show and the crosshair stays clear above the crate's far edge.
-constexpr Vector3 kStackPosition{0.0f, -0.12f, 0.12f};
-constexpr Vector3 kStackEulerAngles{12.0f, 0.0f, 0.0f};
+constexpr Vector3 kStackPosition{0.0f, 0.05f, 0.35f};
+constexpr Vector3 kStackEulerAngles{-10.0f, 0.0f, 0.0f};
+constexpr engine::Color kCardboard{0.74f, 0.56f, 0.37f, 1.0f};
 constexpr float kLidOpenAngle = -115.0f;  // degrees about the hinge on the far edge
 constexpr float kLidSwingSeconds = 0.5f;
 constexpr const char* kStoreName = "ProductBoxes";  // the store's file: ProductBoxes_save.json
@@ -170,6 +172,7 @@ engine::GameObject* IngredientBox(const SceneKit& kit, const Ingredient& kind, c
     root->SetTag(Tags::ProductBox);
     // A card of its own: the placer tints it, which must not tint every other box.
     auto card = std::make_shared<engine::Material>(*kit.materials.linen);
+    card->color = kCardboard;
     auto* box = root->AddComponent<ProductBox>();
     box->productType = kind.productType;
     box->coverType = kind.coverType;
@@ -194,7 +197,9 @@ engine::GameObject* IngredientBox(const SceneKit& kit, const Ingredient& kind, c
 
     root->AddComponent<OrderItem>()->data = item;
     box->box = root->AddComponent<Box>();
-    root->AddComponent<TakeProductBox>()->box = box;
+    auto* take = root->AddComponent<TakeProductBox>();
+    take->box = box;
+    take->actionSprite = engine::Sprite("box", palette::kInk);
     root->AddComponent<PlaceableProductBox>()->box = box;
     if (kind.productType == ProductTypes::Sauce) root->AddComponent<SauceBox>();
     root->AddComponent<engine::Outline>()->SetEnabled(false);
@@ -216,7 +221,9 @@ engine::GameObject* FurnitureBox(const SceneKit& kit, const OrderItemData* item,
     root->AddComponent<OrderItem>()->data = item;
     root->AddComponent<Box>();
     // The inventory item the crate holds, from the scene's furniture catalogue by the asset name.
-    root->AddComponent<TakeInventoryBox>()->data = FurnitureItemData(asset);
+    auto* take = root->AddComponent<TakeInventoryBox>();
+    take->data = FurnitureItemData(asset);
+    take->actionSprite = engine::Sprite("box", palette::kInk);
     root->AddComponent<engine::Outline>()->SetEnabled(false);
     return root;
 }
