@@ -7,6 +7,7 @@
 
 #include "kitchen/kitchen_raw_food_entry.h"
 #include "supplies/box_fixture.h"
+#include "supplies/placeable_product_box.h"
 
 namespace box_test {
 namespace {
@@ -233,6 +234,53 @@ TEST_F(Boxes, TheKitchenSeesTheBoxInTheHandsOnly) {
     EXPECT_EQ(KitchenRawFoodEntry::BoxInHand(), box);
     box->PlayerThrowToFloor();
     EXPECT_EQ(KitchenRawFoodEntry::BoxInHand(), nullptr);
+}
+
+TEST_F(Boxes, TheStockerTakesOpensThrowsAndBinsABoxWithoutThePlayersHands) {
+    GameObject* stocker = CreateObject("Stocker");
+    stocker->GetTransform().SetPosition({-2.0f, 0.0f, 0.0f});
+    stocker->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});  // facing -z
+    GameObject* stack = CreateObject("StackParent", &stocker->GetTransform());
+    stack->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.5f});
+    ProductBox* box = f.Deliver(kFlapBox);
+    box->TakeToWorkersHand(stack->GetTransform());
+    EXPECT_EQ(box->State(), States::InWorkerHand);
+    EXPECT_EQ(f.player->playersCurrentBoxInHand.Get(), nullptr) << "the player's hands stay empty";
+    EXPECT_FALSE(box->coverIsOpen);
+    f.Run(kStackSeconds + 0.1f);
+    EXPECT_TRUE(box->coverIsOpen) << "the stocker opens the cover once the box is in its hands";
+    EXPECT_EQ(Prefs::GetString(box->SaveKey()), "4;True");
+
+    box->WorkerThrowToFloor();
+    Rigidbody* body = box->GetComponent<Rigidbody>();
+    for (int i = 0; i < 3 && body->Velocity().z == 0.0f; ++i) f.world->Step(game_test::kFrame);
+    EXPECT_LT(body->Velocity().z, -5.0f) << "thrown the way the stocker faces";
+
+    ProductBox* empty = f.Deliver(kOpenBox);
+    empty->TakeToWorkersHand(stack->GetTransform());
+    f.Run(kStackSeconds + 0.1f);
+    while (!empty->IsBoxEmpty()) empty->LastItemSend();
+    f.trash->TakeTrashFromWorker(*empty);
+    EXPECT_EQ(empty->State(), States::ToTrash);
+    EXPECT_FALSE(Prefs::HasKey(empty->SaveKey()));
+    EXPECT_EQ(f.Records(), std::vector<int>{box->box->saveIndex});
+}
+
+TEST_F(Boxes, APlacementCancelledReturnsTheBoxToTheHandsAndAPlacedOneRestsThere) {
+    ProductBox* box = f.Deliver(kLidBox);
+    f.PickUp(*box);
+    auto* placeable = box->GetGameObject().AddComponent<PlaceableProductBox>();
+    placeable->box = box;
+    placeable->StackAgain();
+    f.Run(kStackSeconds + 0.1f);
+    EXPECT_EQ(box->State(), States::InHand);
+    EXPECT_EQ(f.player->playersCurrentBoxInHand.Get(), box);
+
+    box->GetTransform().SetParent(nullptr, true);
+    placeable->ObjectGrounded();
+    EXPECT_EQ(box->State(), States::Loose);
+    EXPECT_TRUE(box->GetComponent<BoxCollider>()->Enabled());
+    EXPECT_TRUE(box->GetComponent<Rigidbody>()->Enabled()) << "a placed box rests on a body of its own";
 }
 
 }  // namespace
