@@ -163,5 +163,6 @@ void BuildPass(RestaurantBuild& build);
 void BuildCounter(RestaurantBuild& build);
 void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
 void BuildStaff(RestaurantBuild& build);
+void BuildBoxUI(RestaurantBuild& build);  // restaurant_box_ui.cpp, after the controls and the managers
 
 }  // namespace game::scene

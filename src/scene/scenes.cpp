@@ -48,6 +48,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"cooking", scene::BuildCooking},
         {"counter", scene::BuildCounter},
         {"staff", scene::BuildStaff},
+        {"box buttons and label", scene::BuildBoxUI},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
