@@ -6,7 +6,7 @@
 
 namespace app {
 
-// "player": position, yaw, pitch, state, looking, carrying.
+// "player": position, yaw, pitch, state, looking, carrying, box.
 void AddPlayerSection(engine::World& world, engine::Json& out);
 // "day", "stats", "sign", "dirt".
 void AddDaySections(engine::World& world, engine::Json& out);
