@@ -171,5 +171,6 @@ void BuildBoxes(RestaurantBuild& build);  // restaurant_boxes.cpp, after the kit
 // hands them to the delivery queue).
 engine::Prefab BoxTemplate(std::shared_ptr<const SceneKit> kit, const std::string& asset,
                            const OrderItemData* item);
+void BuildBoxUI(RestaurantBuild& build);  // restaurant_box_ui.cpp, after the controls and the managers
 
 }  // namespace game::scene

@@ -49,6 +49,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"counter", scene::BuildCounter},
         {"staff", scene::BuildStaff},
         {"boxes", scene::BuildBoxes},
+        {"box buttons and label", scene::BuildBoxUI},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
