@@ -32,10 +32,10 @@ namespace L = layout;
 namespace p = palette;
 
 // ---- the areas, metres
-constexpr float kAreaInset = 0.15f;    // the floor area stops short of the walls' faces
-constexpr float kAreaHeight = 2.6f;    // room for the tallest floor piece, under the 3 m ceiling
-constexpr float kTintHeight = 0.005f;  // the floor tint lies just above the tiles
-constexpr engine::Color kFloorTint{0.35f, 0.95f, 0.45f, 0.16f};
+constexpr float kAreaInset = 0.15f;   // the floor area stops short of the walls' faces
+constexpr float kAreaHeight = 2.6f;   // room for the tallest floor piece, under the 3 m ceiling
+constexpr float kTintHeight = 0.02f;  // the floor tint lies above the tiles, clear of their depth
+constexpr engine::Color kFloorTint{0.35f, 0.95f, 0.45f, 0.22f};
 constexpr float kWallGap = 0.06f;       // a snapped piece's origin stands this far off the wall face
 constexpr float kWallAreaDepth = 1.5f;  // how far into the room a wall's area reaches
 constexpr float kWallAreaBottom = 0.9f;
@@ -134,9 +134,16 @@ engine::Button* BarButton(const std::string& field, engine::RectTransform* bar, 
                           const std::string& icon, engine::Color badge, float iconTurn = 0.0f) {
     engine::Button* button = ui::IconButton("ObjectPlacer." + field, bar, ui::kBottomRight, position, size,
                                             icon, p::kHudText, badge);
+    // The icon is painted on the round button itself: turning the button about its middle turns
+    // its arrow and leaves the disc where it was.
     if (iconTurn != 0.0f) {
-        if (engine::Transform* iconT = button->GetTransform().GetChild(0))
-            iconT->SetLocalEulerAngles({0.0f, 0.0f, iconTurn});
+        auto* rect = button->GetGameObject().GetComponent<engine::RectTransform>();
+        const Vector2 middle{0.5f, 0.5f};
+        rect->anchoredPosition =
+            rect->anchoredPosition + Vector2{(middle.x - rect->pivot.x) * rect->sizeDelta.x,
+                                             (middle.y - rect->pivot.y) * rect->sizeDelta.y};
+        rect->pivot = middle;
+        button->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, iconTurn});
     }
     return button;
 }
