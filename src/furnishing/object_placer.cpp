@@ -88,7 +88,11 @@ void ObjectPlacer::OnStart() {
 }
 
 void ObjectPlacer::OnUpdate() {
-    if (!IsPlacing()) return;
+    if (!IsPlacing()) {
+        // The piece was destroyed while held (a scene reload, a take-back): give the player back.
+        if (open) ClosePlacer();
+        return;
+    }
     const bool wall = NeededArea() == AreaTypes::Wall;
     // 1. wall pieces find their wall first, so containment judges the pose they will be put down at
     if (wall) {
@@ -125,6 +129,7 @@ void ObjectPlacer::Open(Collider* collider_, engine::Color originalMaterial, con
         originalMaterials.push_back(renderer ? renderer->material : nullptr);
         if (renderer) renderer->MakeMaterialUnique();  // the tint never reaches a shared material
     }
+    open = true;
     // 2. tint
     ChangeMaterial(false);
     // 3. untargetable, solid parts off (they would shove the player and the customers), bar shown,
@@ -246,6 +251,7 @@ void ObjectPlacer::ClosePlacer() {
     PlaceableObject* script = currentObjectScript.Get();
     const bool floorPiece = NeededArea() == AreaTypes::Restaurant;
     currentObject.Reset();
+    open = false;
     // 1. lists, the turn, the placement point's offset
     touchedTransforms.clear();
     touchedCorrectAreas.clear();

@@ -123,6 +123,7 @@ class ObjectPlacer : public engine::Component {
     std::vector<engine::Ref<engine::Collider>> partsTurnedOff;
     std::vector<engine::Ref<engine::NavMeshObstacle>> obstaclesTurnedOff;
     engine::Vector3 appliedOffset;  // added to the placement point by the open placement
+    bool open = false;              // between Open and ClosePlacer, even if the piece has gone meanwhile
     bool turnButtonsResponding = true;
     bool tintIsGreen = false;
     bool constantAngle = false;

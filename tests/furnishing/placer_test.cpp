@@ -195,6 +195,17 @@ TEST_F(PlacerTest, CancellingHandsThePieceBackAndLeavesThePlayerFree) {
     EXPECT_FALSE(placer->GetGameObject().ActiveSelf()) << "the bar hides when idle";
 }
 
+TEST_F(PlacerTest, APieceDestroyedWhileHeldGivesThePlayerBack) {
+    Piece box = MakePiece("Box", {0.5f, 0.5f, 0.5f}, AreaTypes::Any);
+    Open(box);
+    Run(0.1f);
+    Destroy(box.root);
+    Run(0.05f);
+    EXPECT_FALSE(placer->IsPlacing());
+    EXPECT_EQ(hub->State(), SimulationPlayer::States::None) << "the player is not left in the placement mode";
+    EXPECT_FALSE(placer->GetGameObject().ActiveSelf());
+}
+
 TEST_F(PlacerTest, ThePieceFollowsTheBodysYawAndNeverTipsWithTheLook) {
     Piece box = MakePiece("Box", {0.5f, 0.5f, 0.5f}, AreaTypes::Any);
     GameObject* eye = CreateObject("Camera", &body->GetTransform());
