@@ -87,6 +87,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddCounterSection(world, out);
     AddSupplySections(world, out);
     AddBoxSections(world, out);
+    AddPlacementSection(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

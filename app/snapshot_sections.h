@@ -32,4 +32,7 @@ void AddStarSections(engine::World& world, engine::Json& out);
 // "staff", "workers".
 void AddStaffSections(engine::World& world, engine::Json& out);
 
+// "placement": active, object, areaType, valid, inside, position, yaw, turning.
+void AddPlacementSection(engine::World& world, engine::Json& out);
+
 }  // namespace app

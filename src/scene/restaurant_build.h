@@ -151,6 +151,7 @@ void BuildPanels(RestaurantBuild& build);
 void BuildPools(RestaurantBuild& build);
 void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
+void BuildPlacement(RestaurantBuild& build);  // after the managers: it registers the placer
 void BuildTables(RestaurantBuild& build);
 void BuildCustomers(RestaurantBuild& build);
 void BuildTrayAndTickets(RestaurantBuild& build);  // after the managers (restaurant_tray.cpp)

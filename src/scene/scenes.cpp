@@ -39,6 +39,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"pools", scene::BuildPools},
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"placement", scene::BuildPlacement},
         {"tray and tickets", scene::BuildTrayAndTickets},
         {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
