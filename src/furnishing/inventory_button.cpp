@@ -3,6 +3,7 @@
 #include "frame/player_mode.h"
 #include "frame/registries.h"
 #include "furnishing/inventory_manager.h"
+#include "furnishing/object_placer.h"
 #include "player/clickable_ui_list.h"
 #include "services/sound_manager.h"
 #include "services/sounds.h"
@@ -46,7 +47,8 @@ void InventoryButton::Close() {
     if (engine::GameObject* panel = inventory.Get()) panel->SetActive(false);
     PlayerMode::GiveControlBack();
     // A piece being placed keeps the screen to the placer's own bar.
-    if (placerHoldsObject && placerHoldsObject()) {
+    const ObjectPlacer* placer = FromScene(&SceneRegistry::objectPlacer);
+    if (placer && placer->IsPlacing()) {
         if (ClickableUIList* buttons =
                 FromScene(&SceneRegistry::uiComponents, &UIComponents::clickableUIList))
             buttons->CloseClickableUIs();

@@ -237,6 +237,12 @@ void InventoryManager::LoadInventory() {
     if (file.mended) {
         engine::Log::Warning("\"" + saveFilePath + "\" was mended; " + engine::KeepAside(saveFilePath));
         SaveInventory();
+    } else if (SlotCount() != file.slotCount) {
+        // Nothing was lost, only the count was behind the grid: the file catches up.
+        if (SlotCount() > file.slotCount && file.slotCount >= static_cast<int>(file.items.size()))
+            engine::Log::Warning("\"" + saveFilePath + "\" lists " + std::to_string(file.slotCount) +
+                                 " slots, fewer than the inventory starts with; those are kept.");
+        SaveInventory();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "frame/registries.h"
 #include "furnishing/inventory_item_data.h"
 #include "furnishing/inventory_manager.h"
+#include "furnishing/placeable_object.h"
 #include "furnishing/taking_furniture_to_inventory_ui.h"
 
 namespace game {
@@ -59,7 +60,7 @@ void LeaveTheRestaurant(engine::GameObject& piece) {
     }
     if (!obstacles.empty()) {
         if (engine::NavigationSystem* nav = engine::NavigationSystem::Find(engine::World::Current()))
-            nav->RebakeInBackground();
+            nav->RequestRebake();
     }
 }
 
@@ -125,9 +126,13 @@ void TakeInventoryFurnitures::FurnitureDestroyingEffects() {
     if (!data) return;
     InventoryManager* inventory = FromScene(&SceneRegistry::inventoryManager);
     if (!inventory) return;
-    // The piece is the object that carries the furniture hooks (the template's root), else this one.
+    // The piece is the placed template's root, where its placement part sits; else the object with
+    // the furniture hooks, else this one.
     FurnitureEffects* effects = GetComponentInParent<FurnitureEffects>();
-    engine::GameObject* piece = effects ? &effects->GetGameObject() : &GetGameObject();
+    engine::GameObject* piece = placeable ? &placeable->GetGameObject()
+                                : effects ? &effects->GetGameObject()
+                                          : &GetGameObject();
+    if (!effects) effects = piece->GetComponentInChildren<FurnitureEffects>(true);
     if (effects && InUse(*effects)) {
         Notice("A customer using this.", kInUseSeconds);
         return;
