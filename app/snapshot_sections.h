@@ -30,4 +30,7 @@ void AddStarSections(engine::World& world, engine::Json& out);
 // "staff", "workers".
 void AddStaffSections(engine::World& world, engine::Json& out);
 
+// "inventory": slotCount, open, items (slot, item, quantity, button), nextSlotCost.
+void AddInventorySection(engine::World& world, engine::Json& out);
+
 }  // namespace app

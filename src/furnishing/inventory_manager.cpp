@@ -260,6 +260,7 @@ void InventoryManager::CreateNewSlot() {
     }
     ui->inventoryManager = this;
     inventoryUIsEmpty.emplace_back(ui);
+    NameSlotsByGridPosition();
     FindNewEnergyCount();
 }
 
@@ -314,6 +315,15 @@ void InventoryManager::AddUIToEmptyList(InventoryItemUI& ui) {
     if (currentClickedItemUI.Get() == &ui) ClosePlaceSellButtons();
     SaveInventory();
     ui.GetTransform().SetSiblingIndex(static_cast<int>(filled.size()));
+    NameSlotsByGridPosition();
+}
+
+void InventoryManager::NameSlotsByGridPosition() {
+    const engine::GameObject* grid = slotParent.Get();
+    if (!grid || slotNamePrefix.empty()) return;
+    const engine::Transform& t = grid->GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i)
+        t.GetChild(i)->GetGameObject().SetName(slotNamePrefix + std::to_string(i));
 }
 
 void InventoryManager::AddItemToInventoryFromLoad(const InventoryItemData& data, int quantity) {

@@ -72,6 +72,9 @@ class InventoryManager : public engine::Component {
     engine::Ref<EnergyUser> energyUser;           // the cost on the new-slot button
     std::vector<int> energyCountsForBuyingSlots;  // cost of the 1st, 2nd, ... bought slot
     uint8_t startingSlotCount = 0;                // slots in the grid at start (counted)
+    // Scene value: slots are named this + their grid position ("InventorySlot#0" is the first), kept
+    // as slots move, so a script can tap a grid position. Empty: names are left alone.
+    std::string slotNamePrefix;
 
     void OnCreate() override;
     void OnStart() override;
@@ -113,6 +116,7 @@ class InventoryManager : public engine::Component {
     void OnSellButtonClicked();
 
   private:
+    void NameSlotsByGridPosition();
     engine::Routine FlyIn(engine::Ref<engine::GameObject> item, engine::Sprite picture,
                           engine::Vector3 lastSeen);
     // A kind's sale price, read once from a hidden copy of its template and remembered.

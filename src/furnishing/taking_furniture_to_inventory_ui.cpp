@@ -8,7 +8,11 @@
 namespace game {
 
 bool TakingFurnitureToInventoryUI::IsOpen() const {
-    return holder.IsSet();
+    return holder.IsLive();
+}
+
+TakeInventoryFurnitures* TakingFurnitureToInventoryUI::Holder() const {
+    return holder.Get();
 }
 
 void TakingFurnitureToInventoryUI::OpenUI(float seconds, TakeInventoryFurnitures& taker,

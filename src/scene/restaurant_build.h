@@ -53,6 +53,8 @@ class SpagettiPool;
 class SteakPool;
 class TakeOpenCloseBoard;
 class HangOpenCloseBoard;
+class InventoryItemDatas;
+class InventoryManager;
 class TargetLookControl;
 }  // namespace game
 
@@ -130,6 +132,11 @@ struct RestaurantBuild {
     // ---- the registry (managers) and the dining room's seating (tables, then customers)
     Ref<SimulationSceneComponents> registry;
     Ref<RestaurantManager> restaurantManager;
+
+    // ---- the inventory (restaurant_inventory.cpp, after the managers): the furniture's step
+    // registers the kinds of furniture in its registry
+    Ref<InventoryManager> inventoryManager;
+    Ref<InventoryItemDatas> inventoryItemDatas;
 };
 
 // The steps (restaurant_*.cpp).
@@ -163,5 +170,6 @@ void BuildPass(RestaurantBuild& build);
 void BuildCounter(RestaurantBuild& build);
 void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
 void BuildStaff(RestaurantBuild& build);
+void BuildInventory(RestaurantBuild& build);  // restaurant_inventory.cpp, after the managers
 
 }  // namespace game::scene

@@ -39,6 +39,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"pools", scene::BuildPools},
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"inventory", scene::BuildInventory},
         {"tray and tickets", scene::BuildTrayAndTickets},
         {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
