@@ -88,6 +88,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddSupplySections(world, out);
     AddBoxSections(world, out);
     AddPlacementSection(world, out);
+    AddInventorySection(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

@@ -34,5 +34,7 @@ void AddStaffSections(engine::World& world, engine::Json& out);
 
 // "placement": active, object, areaType, valid, inside, position, yaw, turning.
 void AddPlacementSection(engine::World& world, engine::Json& out);
+// "inventory": slotCount, open, items (slot, item, quantity, button), nextSlotCost.
+void AddInventorySection(engine::World& world, engine::Json& out);
 
 }  // namespace app

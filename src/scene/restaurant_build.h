@@ -56,6 +56,8 @@ class SpagettiPool;
 class SteakPool;
 class TakeOpenCloseBoard;
 class HangOpenCloseBoard;
+class InventoryItemDatas;
+class InventoryManager;
 class TargetLookControl;
 }  // namespace game
 
@@ -133,6 +135,11 @@ struct RestaurantBuild {
     // ---- the registry (managers) and the dining room's seating (tables, then customers)
     Ref<SimulationSceneComponents> registry;
     Ref<RestaurantManager> restaurantManager;
+
+    // ---- the inventory (restaurant_inventory.cpp, after the managers): the furniture's step
+    // registers the kinds of furniture in its registry
+    Ref<InventoryManager> inventoryManager;
+    Ref<InventoryItemDatas> inventoryItemDatas;
 };
 
 // The steps (restaurant_*.cpp).
@@ -173,5 +180,6 @@ void BuildBoxes(RestaurantBuild& build);  // restaurant_boxes.cpp, after the kit
 engine::Prefab BoxTemplate(std::shared_ptr<const SceneKit> kit, const std::string& asset,
                            const OrderItemData* item);
 void BuildBoxUI(RestaurantBuild& build);  // restaurant_box_ui.cpp, after the controls and the managers
+void BuildInventory(RestaurantBuild& build);  // restaurant_inventory.cpp, after the managers
 
 }  // namespace game::scene

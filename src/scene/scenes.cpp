@@ -40,6 +40,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
         {"placement", scene::BuildPlacement},
+        {"inventory", scene::BuildInventory},
         {"tray and tickets", scene::BuildTrayAndTickets},
         {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
