@@ -43,6 +43,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
+        {"furniture", scene::BuildFurniture},
         // The sides first: the cooking step hands its stations to the kitchen manager.
         {"kitchen sides and pass", scene::BuildPass},
         {"cooking", scene::BuildCooking},

@@ -1,0 +1,7 @@
+#include "scene/restaurant_build.h"
+
+namespace game::scene {
+
+void BuildShop(RestaurantBuild& /*build*/) {}
+
+}  // namespace game::scene
