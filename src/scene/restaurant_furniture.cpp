@@ -16,16 +16,29 @@
 #include "customers/table.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
+#include "frame/registries.h"
 #include "furnishing/decoration_funiture.h"
 #include "furnishing/furniture.h"
 #include "furnishing/furnitures_save_load.h"
+#include "furnishing/inventory_item_data.h"
+#include "furnishing/inventory_manager.h"
+#include "furnishing/placeable_object.h"
+#include "furnishing/placement_area.h"
+#include "furnishing/placer_collider.h"
+#include "furnishing/sellable_inventory_item.h"
+#include "furnishing/take_inventory_furnitures.h"
+#include "scene/catalogues.h"
 #include "scene/dining_furniture.h"
+#include "scene/furniture_items.h"
 #include "scene/palette.h"
 #include "scene/restaurant_build.h"
 #include "scene/restaurant_layout.h"
 #include "scene/scene_layers.h"
+#include "supplies/supply_catalogue.h"
 
 namespace game::scene {
 
@@ -37,6 +50,17 @@ using KitPtr = std::shared_ptr<const SceneKit>;
 namespace L = layout;
 
 constexpr float kMarkerLift = 0.01f;  // the floor markers float this far over the tiles (m)
+// A table's placement volume covers its chairs and the points customers stop at beside them, from
+// just above the floor (touching the floor would count as standing in something) to 1.05 m.
+constexpr Vector3 kTablePlacerSize{2.0f, 1.0f, 2.0f};
+constexpr Vector3 kTablePlacerCentre{0.0f, 0.55f, 0.0f};
+// The box the look ray meets on a placed table (its top and body), to take it back.
+constexpr Vector3 kTableTargetSize{kDiningTableTop, 0.8f, kDiningTableTop};
+constexpr Vector3 kTableTargetCentre{0.0f, 0.4f, 0.0f};
+// Held for placing, a table stands a little further ahead than a box; a wall piece at eye level.
+constexpr Vector3 kTablePlacementOffset{0.0f, 0.0f, 0.6f};
+constexpr Vector3 kWallPlacementOffset{0.0f, 1.4f, 0.0f};
+
 constexpr engine::Color kMarkerGreen{0.0f, 1.0f, 0.0f, 150.0f / 255.0f};
 constexpr engine::Color kMarkerRed{1.0f, 0.0f, 0.0f, 150.0f / 255.0f};
 
@@ -73,6 +97,49 @@ engine::GameObject* FloorMarker(const Builder& b, engine::Transform* parent, con
     return marker;
 }
 
+// The placer's parts on a piece: its placement volume on a hidden child (a trigger with a kinematic
+// body, so it hears the static walls and tables), the renderers it tints, the station that takes
+// it back into the inventory and what it sells for.
+void AddPlacement(engine::GameObject& root, Types type, PlacementArea::AreaTypes area, Vector3 size,
+                  Vector3 centre, engine::MeshRenderer* green, engine::MeshRenderer* red) {
+    engine::GameObject* placerObject = Builder::Group("Placer", &root.GetTransform());
+    placerObject->SetLayer(kVolumeLayer);
+    engine::BoxCollider* volume = placerObject->AddComponent<engine::BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = size;
+    volume->center = centre;
+    engine::Rigidbody* body = placerObject->AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    PlacerCollider* placerCollider = placerObject->AddComponent<PlacerCollider>();
+    placerCollider->areaType = area;
+    placerCollider->greenFloorImage = green;
+    placerCollider->redFloorImage = red;
+
+    PlaceableInventory* placeable = root.AddComponent<PlaceableInventory>();
+    placeable->placer = placerObject;
+    placeable->placementCollider = volume;
+    const bool wall = area == PlacementArea::AreaTypes::Wall;
+    placeable->plusPlacementPosition = wall ? kWallPlacementOffset : kTablePlacementOffset;
+    // A wall piece is held square to the player and turns to the wall it snaps onto.
+    placeable->freezeRotation = wall;
+    std::vector<engine::MeshRenderer*> renderers;
+    root.GetComponentsInChildren(renderers, true);
+    for (engine::MeshRenderer* r : renderers) {
+        if (r != green && r != red) placeable->renderers.emplace_back(r);
+    }
+    placerObject->SetActive(false);
+
+    TakeInventoryFurnitures* take = root.AddComponent<TakeInventoryFurnitures>();
+    take->placeable = placeable;
+    take->data = FurnitureItemData(FurnitureOrderAssetName(type));
+    take->actionSprite = engine::Sprite("box", palette::kInk);
+    const SupplyCatalogue* supplies = LoadedSupplies();
+    const SupplyCatalogue::Template* entry =
+        supplies ? supplies->Find(FurnitureOrderAssetName(type)) : nullptr;
+    root.AddComponent<SellableInventoryItem>()->data = entry ? entry->item : nullptr;
+}
+
 engine::Prefab TableTemplate(SharedPtr shared, const TableKind& kind) {
     const std::string name = "Interior_" + std::string(Furnitures::TypeName(kind.type));
     return engine::Prefab{name, [shared, kind, name](engine::Transform* parent) {
@@ -91,6 +158,15 @@ engine::Prefab TableTemplate(SharedPtr shared, const TableKind& kind) {
                               table->floorPlacingImageGreen = FloorMarker(b, t, "FloorGreen", shared->green);
                               table->floorPlacingImageRed = FloorMarker(b, t, "FloorRed", shared->red);
                               table->floorPlacingImageGreen->SetActive(false);
+                              engine::BoxCollider* target = root.AddComponent<engine::BoxCollider>();
+                              target->isTrigger = true;
+                              target->size = kTableTargetSize;
+                              target->center = kTableTargetCentre;
+                              AddPlacement(
+                                  root, kind.type, PlacementArea::AreaTypes::Restaurant, kTablePlacerSize,
+                                  kTablePlacerCentre,
+                                  table->floorPlacingImageGreen->GetComponent<engine::MeshRenderer>(),
+                                  table->floorPlacingImageRed->GetComponent<engine::MeshRenderer>());
                               return &root;
                           }};
 }
@@ -213,11 +289,15 @@ engine::Prefab DecorationTemplate(SharedPtr shared, const DecorationKind& kind) 
                               }
                               // What the look ray hits when the player takes the piece back.
                               engine::BoxCollider* body = root->AddComponent<engine::BoxCollider>();
+                              body->isTrigger = true;
                               body->size = DecorationSize(kind.type);
                               body->center = DecorationCentre(kind.type);
                               root->AddComponent<engine::Outline>()->SetEnabled(false);
                               root->AddComponent<Furniture>()->type = kind.type;
                               root->AddComponent<DecorationFuniture>();
+                              AddPlacement(*root, kind.type, PlacementArea::AreaTypes::Wall,
+                                           DecorationSize(kind.type), DecorationCentre(kind.type), nullptr,
+                                           nullptr);
                               root->SetLayer(kInteractableLayer);
                               return root;
                           }};
@@ -242,6 +322,8 @@ void BuildFurniture(RestaurantBuild& build) {
     saves->furnitures = registry;
     registry->furnituresSaveLoad = saves;
     if (manager) manager->furnitures = registry;
+    SimulationSceneComponents* scene = build.registry.Get();
+    RegisterFurnitureItems(*registry, scene ? scene->inventoryManager.Get() : nullptr);
     // The restored pieces stand in the walkers' way: the mesh is baked again once for all of them.
     FurnituresSaveLoad::requestNavigationRebake = [] {
         engine::NavigationSystem::Get().RebakeInBackground();

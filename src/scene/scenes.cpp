@@ -49,6 +49,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"cooking", scene::BuildCooking},
         {"counter", scene::BuildCounter},
         {"staff", scene::BuildStaff},
+        {"shop", scene::BuildShop},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
