@@ -86,6 +86,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddPassSection(world, out);
     AddCounterSection(world, out);
     AddSupplySections(world, out);
+    AddFurnitureSections(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

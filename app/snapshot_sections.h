@@ -30,4 +30,7 @@ void AddStarSections(engine::World& world, engine::Json& out);
 // "staff", "workers".
 void AddStaffSections(engine::World& world, engine::Json& out);
 
+// "furniture", "furnitureRecords", "shop" (snapshot_furniture.cpp).
+void AddFurnitureSections(engine::World& world, engine::Json& out);
+
 }  // namespace app

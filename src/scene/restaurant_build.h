@@ -164,6 +164,6 @@ void BuildCounter(RestaurantBuild& build);
 void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
 void BuildStaff(RestaurantBuild& build);
 void BuildFurniture(RestaurantBuild& build);  // restaurant_furniture.cpp, after the tables
-void BuildShop(RestaurantBuild& build);       // restaurant_shop.cpp, after the staff
+void BuildShopPacks(RestaurantBuild& build);  // restaurant_shop.cpp, after the staff
 
 }  // namespace game::scene

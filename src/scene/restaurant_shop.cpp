@@ -102,7 +102,7 @@ void BuildWorkerPack(engine::RectTransform* row, Worker& worker, uint8_t level) 
     Text("Name", card, ui::kTop, {0.0f, -230.0f}, {kWorkerCard.x - 30.0f, 60.0f}, worker.workerDescription,
          ui::kBodyText, true);
     engine::RectTransform* clock = ui::Node("Clock", card, ui::kTop, {-70.0f, -320.0f}, {56.0f, 56.0f});
-    ui::AddIcon(*clock, "clock", p::kInk, Color::Clear());
+    ui::AddIcon(*clock, "clock", p::kInk, p::kBadge);
     pack->workingTime = Text(name + ".workingTime", card, ui::kTop, {30.0f, -320.0f}, {150.0f, 56.0f}, "",
                              ui::kBodyText - 4.0f);
 
@@ -115,8 +115,8 @@ void BuildWorkerPack(engine::RectTransform* row, Worker& worker, uint8_t level) 
 
     engine::RectTransform* lock = ui::Fill(name + ".lockObj", card);
     ui::AddRounded(*lock, kLockShade, kCardRadius, true);
-    engine::RectTransform* padlock = ui::Node("Padlock", lock, ui::kCenter, {0.0f, 60.0f}, {120.0f, 120.0f});
-    ui::AddIcon(*padlock, "lock", p::kHudText, Color::Clear());
+    engine::RectTransform* padlock = ui::Node("Padlock", lock, ui::kCenter, {0.0f, 179.0f}, {120.0f, 120.0f});
+    ui::AddIcon(*padlock, "lock", p::kInk, p::kBadge);
     pack->lockText = Text(name + ".lockText", lock, ui::kCenter, {0.0f, -60.0f},
                           {kWorkerCard.x - 20.0f, 110.0f}, "", ui::kBodyText - 8.0f, true, p::kHudText);
     pack->lockText->wrap = true;
@@ -127,7 +127,7 @@ void BuildWorkerPack(engine::RectTransform* row, Worker& worker, uint8_t level) 
 }  // namespace
 
 // ---------------------------------------------------------------- [SECTION] The step
-void BuildShop(RestaurantBuild& build) {
+void BuildShopPacks(RestaurantBuild& build) {
     // The registries answer once the scene wakes; while it builds, the build's own handle does.
     const SimulationSceneComponents* registry = build.registry.Get();
     if (!registry) return;

@@ -49,7 +49,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"cooking", scene::BuildCooking},
         {"counter", scene::BuildCounter},
         {"staff", scene::BuildStaff},
-        {"shop", scene::BuildShop},
+        {"shop", scene::BuildShopPacks},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
