@@ -89,6 +89,7 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddBoxSections(world, out);
     AddPlacementSection(world, out);
     AddInventorySection(world, out);
+    AddFurnitureSections(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

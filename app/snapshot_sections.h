@@ -36,5 +36,7 @@ void AddStaffSections(engine::World& world, engine::Json& out);
 void AddPlacementSection(engine::World& world, engine::Json& out);
 // "inventory": slotCount, open, items (slot, item, quantity, button), nextSlotCost.
 void AddInventorySection(engine::World& world, engine::Json& out);
+// "furniture", "furnitureRecords", "shop" (snapshot_furniture.cpp).
+void AddFurnitureSections(engine::World& world, engine::Json& out);
 
 }  // namespace app

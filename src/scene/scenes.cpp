@@ -45,6 +45,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
+        {"furniture", scene::BuildFurniture},
         // The sides first: the cooking step hands its stations to the kitchen manager.
         {"kitchen sides and pass", scene::BuildPass},
         {"cooking", scene::BuildCooking},
@@ -52,6 +53,7 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"staff", scene::BuildStaff},
         {"boxes", scene::BuildBoxes},
         {"box buttons and label", scene::BuildBoxUI},
+        {"shop", scene::BuildShopPacks},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });
