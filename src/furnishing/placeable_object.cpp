@@ -1,0 +1,8 @@
+#include "furnishing/placeable_object.h"
+
+namespace game {
+
+void PlaceableInventory::StackAgain() {}
+void PlaceableInventory::ObjectGrounded() {}
+
+}  // namespace game
