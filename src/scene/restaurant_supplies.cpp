@@ -379,7 +379,7 @@ Shop BuildShop(RestaurantBuild& build, const SupplyCatalogue* supplies) {
     panel->furnitureMenu = &furniture->GetGameObject();
     furniture->GetGameObject().SetActive(false);
 
-    // Recipes: the recipe shop's entries; packs and workers have no entries yet.
+    // Recipes: the recipe shop's entries.
     engine::RectTransform* recipes = MenuArea("OrderComputerUI.recipeMenu", card, kMenuWidth);
     engine::RectTransform* packGrid = ui::Fill("RecipeEntries", recipes);
     auto* packLayout = packGrid->GetGameObject().AddComponent<engine::GridLayoutGroup>();
@@ -395,11 +395,10 @@ Shop BuildShop(RestaurantBuild& build, const SupplyCatalogue* supplies) {
     }
     panel->recipeMenu = &recipes->GetGameObject();
     recipes->GetGameObject().SetActive(false);
-    for (auto [field, name, caption] :
-         {std::tuple{&OrderComputerUI::packsMenu, "OrderComputerUI.packsMenu", "Money packs come soon"},
-          std::tuple{&OrderComputerUI::workerMenu, "OrderComputerUI.workerMenu", "Staff come soon"}}) {
+    // The packs and workers menus are filled by the shop step (restaurant_shop.cpp).
+    for (auto [field, name] : {std::pair{&OrderComputerUI::packsMenu, "OrderComputerUI.packsMenu"},
+                               std::pair{&OrderComputerUI::workerMenu, "OrderComputerUI.workerMenu"}}) {
         engine::RectTransform* menu = MenuArea(name, card, kMenuWidth);
-        Text("Caption", menu, ui::kCenter, {0.0f, 0.0f}, {900.0f, 80.0f}, caption, ui::kBodyText);
         panel->*field = &menu->GetGameObject();
         menu->GetGameObject().SetActive(false);
     }
