@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/tags.h"
+#include "furnishing/inventory_manager.h"
 #include "kitchen/kitchen_raw_food_entry.h"
 #include "kitchen/oven_manager.h"
 #include "kitchen/raw_food_area.h"
@@ -159,6 +160,29 @@ TEST_F(BoxesInTheRestaurant, AnEmptiedBoxGoesIntoTheTrashAndClosesTheBubbles) {
     engine::Ref<GameObject> object = &box->GetGameObject();
     Run(1.0f);
     EXPECT_FALSE(object.IsLive());
+}
+
+TEST_F(BoxesInTheRestaurant, AFurnitureCrateGoesIntoTheInventoryAndLeavesTheBoxStoreForGood) {
+    game::InventoryManager* inventory = scene->inventoryManager.Get();
+    ASSERT_NE(inventory, nullptr);
+    const size_t filled = inventory->inventoryUIsFilled.size();
+    Deliver(game::OrderManager::kFirstTableIndex);
+    game::TakeInventoryBox* crate = world->FindComponent<game::TakeInventoryBox>();
+    ASSERT_NE(crate, nullptr);
+    ASSERT_NE(crate->data, nullptr) << "the crate holds the first table";
+    engine::Ref<GameObject> object = &crate->GetGameObject();
+    const std::string file = dir.File("ProductBoxes_save.json");
+    crate->Interact();
+    EXPECT_EQ(inventory->inventoryUIsFilled.size(), filled + 1) << "one slot holds the table";
+    EXPECT_EQ(object->Layer(), 0) << "it can no longer be looked at";
+    // A pause while it flies to the inventory button must not write it back into the store.
+    world->SendAppPause(true);
+    world->SendAppPause(false);
+    const std::optional<std::string> text = ReadTextFile(file);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "{\"data\":[]}");
+    Run(3.0f);
+    EXPECT_FALSE(object.IsLive()) << "the crate is gone once it has flown in";
 }
 
 }  // namespace
