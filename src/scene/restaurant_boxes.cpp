@@ -18,9 +18,12 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_graph.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/outline.h"
 #include "frame/registries.h"
 #include "frame/tags.h"
+#include "furnishing/placement_area.h"
+#include "furnishing/placer_collider.h"
 #include "kitchen/trash_entry.h"
 #include "scene/furniture_items.h"
 #include "scene/palette.h"
@@ -57,6 +60,10 @@ constexpr float kPackGap = 0.01f;
 constexpr Vector3 kStackPosition{0.0f, 0.05f, 0.35f};
 constexpr Vector3 kStackEulerAngles{-10.0f, 0.0f, 0.0f};
 constexpr engine::Color kCardboard{0.74f, 0.56f, 0.37f, 1.0f};
+// Added to the placement point (two metres ahead, low over the floor) for a crate: nearer, and
+// its bottom a few centimetres clear of the floor so the floor never counts as in the way; placed,
+// it drops onto it.
+constexpr Vector3 kPlacementOffset{0.0f, 0.2f, -0.6f};
 constexpr float kLidOpenAngle = -115.0f;  // degrees about the hinge on the far edge
 constexpr float kLidSwingSeconds = 0.5f;
 constexpr const char* kStoreName = "ProductBoxes";  // the store's file: ProductBoxes_save.json
@@ -186,12 +193,18 @@ engine::GameObject* IngredientBox(const SceneKit& kit, const Ingredient& kind, c
     auto* collider = root->AddComponent<engine::BoxCollider>();
     collider->size = kCrate;
     collider->SetEnabled(false);
-    // The placer's volume, a little inside the crate so a box set against a wall still fits.
+    // The placer's volume, a little inside the crate so a box set against a wall still fits: a
+    // trigger with a kinematic body, so it hears the static walls and tables. Anywhere free will do.
     engine::GameObject* placer = Builder::Group("Placer", t);
+    placer->SetLayer(kVolumeLayer);
     auto* volume = placer->AddComponent<engine::BoxCollider>();
     volume->size = kCrate * 0.96f;
     volume->isTrigger = true;
     volume->SetEnabled(false);
+    auto* placerBody = placer->AddComponent<engine::Rigidbody>();
+    placerBody->isKinematic = true;
+    placerBody->useGravity = false;
+    placer->AddComponent<PlacerCollider>()->areaType = PlacementArea::AreaTypes::Any;
     placer->SetActive(false);
     box->placerCollider = volume;
 
@@ -200,7 +213,10 @@ engine::GameObject* IngredientBox(const SceneKit& kit, const Ingredient& kind, c
     auto* take = root->AddComponent<TakeProductBox>();
     take->box = box;
     take->actionSprite = engine::Sprite("box", palette::kInk);
-    root->AddComponent<PlaceableProductBox>()->box = box;
+    auto* placeable = root->AddComponent<PlaceableProductBox>();
+    placeable->box = box;
+    placeable->placer = placer;
+    placeable->plusPlacementPosition = kPlacementOffset;
     if (kind.productType == ProductTypes::Sauce) root->AddComponent<SauceBox>();
     root->AddComponent<engine::Outline>()->SetEnabled(false);
     return root;

@@ -7,6 +7,7 @@
 
 #include "frame/tags.h"
 #include "furnishing/inventory_manager.h"
+#include "furnishing/object_placer.h"
 #include "kitchen/kitchen_raw_food_entry.h"
 #include "kitchen/oven_manager.h"
 #include "kitchen/raw_food_area.h"
@@ -160,6 +161,34 @@ TEST_F(BoxesInTheRestaurant, AnEmptiedBoxGoesIntoTheTrashAndClosesTheBubbles) {
     engine::Ref<GameObject> object = &box->GetGameObject();
     Run(1.0f);
     EXPECT_FALSE(object.IsLive());
+}
+
+TEST_F(BoxesInTheRestaurant, ThePlaceButtonHandsTheBoxToThePlacerWhichGivesItBackOrPutsItDown) {
+    game::ObjectPlacer* placer = scene->objectPlacer.Get();
+    ASSERT_NE(placer, nullptr);
+    game::ProductBox* box = Deliver(game::OrderManager::kRawSpagettiIndex);
+    PickUp(*box);
+    box->PlaceInFloor();
+    EXPECT_EQ(box->State(), States::Placing);
+    EXPECT_EQ(playerComponents->playersCurrentBoxInHand.Get(), nullptr);
+    EXPECT_EQ(placer->currentObject.Get(), &box->GetGameObject());
+    placer->Return();
+    Run(0.5f);
+    EXPECT_EQ(box->State(), States::InHand) << "a cancelled placement returns the box to the hands";
+    EXPECT_EQ(playerComponents->playersCurrentBoxInHand.Get(), box);
+
+    // On the open sidewalk, facing the street, nothing is in the way.
+    Teleport({-3.0f, Body().Position().y, 0.0f}, 180.0f);
+    box->PlaceInFloor();
+    Run(0.3f);
+    ASSERT_TRUE(placer->ReadyToPlace());
+    placer->Place();
+    EXPECT_EQ(box->State(), States::Loose);
+    EXPECT_EQ(box->GetTransform().Parent(), nullptr);
+    EXPECT_TRUE(box->GetComponent<Rigidbody>()->Enabled()) << "a placed box rests on a body of its own";
+    EXPECT_EQ(box->GetGameObject().Layer(), 0) << "not targetable at once";
+    Run(1.2f);
+    EXPECT_EQ(box->GetGameObject().Layer(), kStationLayer);
 }
 
 TEST_F(BoxesInTheRestaurant, AFurnitureCrateGoesIntoTheInventoryAndLeavesTheBoxStoreForGood) {
