@@ -39,6 +39,8 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"pools", scene::BuildPools},
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"placement", scene::BuildPlacement},
+        {"inventory", scene::BuildInventory},
         {"tray and tickets", scene::BuildTrayAndTickets},
         {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
@@ -49,6 +51,8 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"cooking", scene::BuildCooking},
         {"counter", scene::BuildCounter},
         {"staff", scene::BuildStaff},
+        {"boxes", scene::BuildBoxes},
+        {"box buttons and label", scene::BuildBoxUI},
         {"shop", scene::BuildShopPacks},
     };
     for (const Named& step : kSteps) {
