@@ -135,6 +135,7 @@ PhysicsWorld::Impl::Impl() : gravity(PhysicsWorld::kDefaultGravity) {
     foundCollisions.reserve(32);
     pending.reserve(64);
     deferredExits.reserve(16);
+    rayFound.reserve(64);
     // Listener lists for nested deliveries (a listener whose reaction ends other contacts).
     listenerScratch.resize(4);
     for (auto& list : listenerScratch) list.reserve(32);
