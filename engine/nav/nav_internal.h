@@ -77,6 +77,7 @@ struct NavigationSystem::Impl {
     std::unique_ptr<dtQueryFilter, detail::FilterFree> filter;
     std::vector<NavMeshAgent*> agents;  // every enabled agent, on the mesh or not
     bool needsBake = false;             // sources appeared and nothing was baked yet
+    bool rebakeRequested = false;       // RequestRebake(): one Rebake() at the frame's end
     int polygons = 0;
     double bakeMilliseconds = 0.0;
     // A bake on a worker thread (a scene's activation); taken in by the first use of the mesh.

@@ -74,6 +74,17 @@ void NavGeometry::AddBox(const NavBox& box) {
     }
 }
 
+namespace {
+// A piece taken back this frame is destroyed only at the frame's end, after the bake that its
+// removal asked for: it must not stand in that bake.
+bool BeingDestroyed(const Component& component) {
+    for (const Transform* t = &component.GetTransform(); t; t = t->Parent()) {
+        if (t->GetGameObject().IsDestroyRequested()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 NavGeometry GatherGeometry(const World& world) {
     NavGeometry floors, obstacles;
     std::vector<NavMeshSurface*> surfaces;
@@ -86,13 +97,13 @@ NavGeometry GatherGeometry(const World& world) {
         false);
     NavBox box;
     for (const NavMeshSurface* s : surfaces) {
-        if (s->Enabled() && s->WorldBox(box)) {
+        if (s->Enabled() && !BeingDestroyed(*s) && s->WorldBox(box)) {
             floors.AddBox(box);
             ++floors.floors;
         }
     }
     for (const NavMeshObstacle* o : blocks) {
-        if (o->Enabled() && o->WorldBox(box)) {
+        if (o->Enabled() && !BeingDestroyed(*o) && o->WorldBox(box)) {
             obstacles.AddBox(box);
             ++floors.obstacles;
         }

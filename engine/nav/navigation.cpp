@@ -121,6 +121,7 @@ bool NavigationSystem::Rebake() {
     Impl& m = *impl;
     m.JoinBake();
     m.needsBake = false;
+    m.rebakeRequested = false;
     const detail::NavGeometry geometry = detail::GatherGeometry(m.OwnerWorld());
     return m.Install(detail::BakeMesh(geometry, settings), geometry.floors);
 }
@@ -133,6 +134,20 @@ void NavigationSystem::RebakeInBackground() {
     m.pendingFloors = geometry.floors;
     m.pendingBake = std::async(std::launch::async,
                                [g = std::move(geometry), s = settings] { return detail::BakeMesh(g, s); });
+}
+
+void NavigationSystem::RequestRebake() {
+    impl->rebakeRequested = true;
+}
+
+bool NavigationSystem::RebakeRequested() const {
+    return impl->rebakeRequested;
+}
+
+void NavigationSystem::OnPhase(FramePhase phase) {
+    // After the frame's fixed steps: everything placed, taken back or loaded this frame is in.
+    if (phase != FramePhase::Render || !impl->rebakeRequested) return;
+    Rebake();
 }
 
 void NavigationSystem::Impl::JoinBake() {

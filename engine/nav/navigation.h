@@ -57,6 +57,7 @@ class NavigationSystem final : public System {
     int Order() const override { return kOrder; }
     void OnFixedStep(float dt) override;
     void OnSceneActivating(Scene& scene) override;
+    void OnPhase(FramePhase phase) override;
 
     NavBakeSettings settings;
 
@@ -66,6 +67,11 @@ class NavigationSystem final : public System {
     // The same from what is in the world now, on a worker thread; the mesh is taken in by its
     // first use. Scene activations bake this way.
     void RebakeInBackground();
+    // Asks for one Rebake() at the end of this frame (after the fixed steps), however many ask:
+    // a bake of the dining room takes tens of milliseconds, so placing, taking back and loading
+    // furniture ask for it instead of baking each time.
+    void RequestRebake();
+    bool RebakeRequested() const;
     bool HasMesh() const;
     int PolygonCount() const;
     double LastBakeMilliseconds() const;

@@ -44,6 +44,10 @@ class Physics {
     // The colliders of layerMask touching the sphere, in no particular order; `out` is cleared first.
     static int OverlapSphere(Vector3 center, float radius, uint32_t layerMask, std::vector<Collider*>& out,
                              TriggerQuery triggers = TriggerQuery::Collide);
+    // The colliders of layerMask touching the box (half extents along its own axes, turned by
+    // `rotation`), once each, in no particular order; `out` is cleared first and keeps its capacity.
+    static int OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, uint32_t layerMask,
+                          std::vector<Collider*>& out, TriggerQuery triggers = TriggerQuery::Collide);
 
     // Layers collide with every layer until told otherwise; the setting is symmetric and also stops
     // trigger reports and character-controller contacts between the two layers. Rays ignore it.

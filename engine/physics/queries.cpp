@@ -98,7 +98,7 @@ class SphereCallback final : public btCollisionWorld::ContactResultCallback {
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() > 0.0f) return 0;
+        if (cp.getDistance() > -touchSlack) return 0;
         const btCollisionObjectWrapper* other = a->getCollisionObject() == probe ? b : a;
         ColliderProxy* p = impl.Resolve(other->getCollisionObject(), other->m_index);
         if (!filter.Accepts(p)) return 0;
@@ -109,6 +109,8 @@ class SphereCallback final : public btCollisionWorld::ContactResultCallback {
     }
 
     bool found = false;
+    // Metres of depth a contact needs to count; 0 counts a touch.
+    float touchSlack = 0.0f;
 
   private:
     const PhysicsWorld::Impl& impl;
@@ -199,6 +201,32 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask
     return static_cast<int>(out.size());
 }
 
+// Metres: boxes closer than this to sharing only a face do not overlap (a table pushed flush
+// against another still fits), well under any gap a player could see.
+constexpr float kBoxTouchSlack = 1e-3f;
+
+// A box probe at any angle: the placer asks it whether a piece fits where it stands this frame,
+// without waiting a fixed step for the trigger events to catch up.
+static int OverlapBoxIn(PhysicsWorld& world, Vector3 center, Vector3 halfExtents, Quaternion rotation,
+                        uint32_t layerMask, std::vector<Collider*>& out, TriggerQuery triggers) {
+    out.clear();
+    PhysicsWorld::Impl& impl = world.Internal();
+    impl.Sync(false);
+    const btVector3 half(std::max(std::fabs(halfExtents.x), 1e-4f), std::max(std::fabs(halfExtents.y), 1e-4f),
+                         std::max(std::fabs(halfExtents.z), 1e-4f));
+    // No collision margin: a box that only meets another face to face does not overlap it.
+    btBoxShape box(half);
+    box.setMargin(0.0f);
+    btCollisionObject probe;
+    probe.setCollisionShape(&box);
+    probe.setWorldTransform(
+        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w).normalized(), ToBt(center)));
+    SphereCallback callback(impl, {layerMask, triggers}, &probe, &out);
+    callback.touchSlack = kBoxTouchSlack;
+    impl.world->contactTest(&probe, callback);
+    return static_cast<int>(out.size());
+}
+
 // ---------------------------------------------------------------- Physics facade
 bool Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask, RaycastHit& hit,
                       TriggerQuery triggers) {
@@ -223,6 +251,13 @@ int Physics::OverlapSphere(Vector3 center, float radius, uint32_t layerMask, std
     out.clear();
     PhysicsWorld* world = PhysicsWorld::Find();
     return world ? world->OverlapSphere(center, radius, layerMask, out, triggers) : 0;
+}
+
+int Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, uint32_t layerMask,
+                        std::vector<Collider*>& out, TriggerQuery triggers) {
+    out.clear();
+    PhysicsWorld* world = PhysicsWorld::Find();
+    return world ? OverlapBoxIn(*world, center, halfExtents, rotation, layerMask, out, triggers) : 0;
 }
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {

@@ -14,6 +14,38 @@ constexpr float kMinDeterminant = 1e-12f;
 // Corners this close to the eye plane (w, in metres) or behind it make a projected rectangle
 // meaningless: the bounds then cover the whole screen.
 constexpr float kMinClipW = 1e-4f;
+// A straddling object is classed face by face only when its mesh has at most this many faces
+// (a box): a round mesh's many faces would multiply the batches for little.
+constexpr size_t kMaxSplitParts = 6;
+
+// The world box of local box [lo, hi] under `model`.
+void WorldBox(const Matrix4& model, Vector3 lo, Vector3 hi, Vector3& outLo, Vector3& outHi) {
+    const Vector3 centre = model.MultiplyPoint((lo + hi) * 0.5f);
+    const Vector3 h = (hi - lo) * 0.5f;
+    Vector3 e;
+    for (int c = 0; c < 3; ++c) {
+        const float hc = c == 0 ? h.x : (c == 1 ? h.y : h.z);
+        e.x += std::fabs(model.m[c][0]) * hc;
+        e.y += std::fabs(model.m[c][1]) * hc;
+        e.z += std::fabs(model.m[c][2]) * hc;
+    }
+    outLo = centre - e;
+    outHi = centre + e;
+}
+
+bool Contains(Vector3 boxLo, Vector3 boxHi, Vector3 lo, Vector3 hi) {
+    return boxLo.x <= lo.x && boxLo.y <= lo.y && boxLo.z <= lo.z && hi.x <= boxHi.x && hi.y <= boxHi.y &&
+           hi.z <= boxHi.z;
+}
+
+bool Overlaps(Vector3 aLo, Vector3 aHi, Vector3 bLo, Vector3 bHi) {
+    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y && aLo.z <= bHi.z &&
+           bLo.z <= aHi.z;
+}
+
+float Axis(Vector3 v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
 Vector3 Column(const Matrix4& m, int c) {
     return {m.m[c][0], m.m[c][1], m.m[c][2]};
@@ -66,7 +98,83 @@ bool Frustum::IntersectsSphere(Vector3 centre, float radius) const {
     return true;
 }
 
+// ---------------------------------------------------------------- ShadingRooms
+void ShadingRooms::MergeRoomBoxes() {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (int i = 0; i < boxCount && !merged; ++i) {
+            for (int j = 0; j < boxCount && !merged; ++j) {
+                if (i == j) continue;
+                bool joins = Contains(boxMin[i], boxMax[i], boxMin[j], boxMax[j]);
+                if (!joins) {
+                    // The union is a box when the two agree on two axes and meet on the third.
+                    int same = 0;
+                    bool meet = true;
+                    for (int a = 0; a < 3; ++a) {
+                        const float lo0 = Axis(boxMin[i], a), hi0 = Axis(boxMax[i], a);
+                        const float lo1 = Axis(boxMin[j], a), hi1 = Axis(boxMax[j], a);
+                        if (lo0 == lo1 && hi0 == hi1) ++same;
+                        meet = meet && lo0 <= hi1 && lo1 <= hi0;
+                    }
+                    joins = same >= 2 && meet;
+                }
+                if (!joins) continue;
+                boxMin[i] = {std::min(boxMin[i].x, boxMin[j].x), std::min(boxMin[i].y, boxMin[j].y),
+                             std::min(boxMin[i].z, boxMin[j].z)};
+                boxMax[i] = {std::max(boxMax[i].x, boxMax[j].x), std::max(boxMax[i].y, boxMax[j].y),
+                             std::max(boxMax[i].z, boxMax[j].z)};
+                for (int k = j; k + 1 < boxCount; ++k) {
+                    boxMin[k] = boxMin[k + 1];
+                    boxMax[k] = boxMax[k + 1];
+                }
+                --boxCount;
+                merged = true;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- DrawList
+uint8_t DrawList::Classify(const ShadingRooms& rooms, Vector3 lo, Vector3 hi, float distance) {
+    bool inside = false, touches = false;
+    for (int i = 0; i < rooms.boxCount; ++i) {
+        inside = inside || Contains(rooms.boxMin[i], rooms.boxMax[i], lo, hi);
+        touches = touches || Overlaps(rooms.boxMin[i], rooms.boxMax[i], lo, hi);
+    }
+    if (touches && !inside) return kPerPixelKey;
+    // Linear fog is exactly nothing up to its start: the plain program gives the same pixels.
+    const bool fogged = rooms.fog && !(rooms.linearFog && distance <= rooms.fogStart);
+    const Shading shading = fogged ? Shading::Fogged : Shading::Plain;
+    return static_cast<uint8_t>(static_cast<uint8_t>(shading) * 2 + (inside ? 1 : 0));
+}
+
+void DrawList::ClassifyOpaque(const Candidate& whole, const Matrix4& model, const RenderView& view,
+                              const ShadingRooms& rooms) {
+    const Mesh& mesh = *whole.mesh;
+    Vector3 lo, hi;
+    WorldBox(model, mesh.BoundsMin(), mesh.BoundsMax(), lo, hi);
+    auto farthest = [&view](Vector3 a, Vector3 b) {
+        return ((a + b) * 0.5f - view.position).Length() + ((b - a) * 0.5f).Length();
+    };
+    Candidate c = whole;
+    c.shadingKey = Classify(rooms, lo, hi, farthest(lo, hi));
+    const auto& parts = mesh.Parts();
+    if (c.shadingKey != kPerPixelKey || parts.size() < 2 || parts.size() > kMaxSplitParts) {
+        opaqueCandidates.push_back(c);
+        return;
+    }
+    for (const Mesh::Part& part : parts) {
+        WorldBox(model, part.boundsMin, part.boundsMax, lo, hi);
+        Candidate p = whole;
+        p.firstIndex = part.firstIndex;
+        p.indexCount = part.indexCount;
+        p.depth = Dot((lo + hi) * 0.5f - view.position, view.forward);
+        p.shadingKey = Classify(rooms, lo, hi, farthest(lo, hi));
+        opaqueCandidates.push_back(p);
+    }
+}
+
 bool DrawList::MakeInstance(const Matrix4& model, Color color, Color emission, bool unlit,
                             InstanceData& out) {
     const Vector3 a0 = Column(model, 0), a1 = Column(model, 1), a2 = Column(model, 2);
@@ -112,24 +220,37 @@ bool DrawList::Consider(const MeshRenderer& renderer, const RenderView& view, ui
     Candidate c{&mesh, mesh.Id(), Dot(centre - view.position, view.forward), order,
                 static_cast<uint32_t>(pending.size())};
     pending.push_back(data);
-    (color.a < 1.0f ? transparentCandidates : opaqueCandidates).push_back(c);
+    if (color.a < 1.0f) {
+        transparentCandidates.push_back(c);
+    } else if (shadingRooms != nullptr) {
+        ClassifyOpaque(c, model, view, *shadingRooms);
+    } else {
+        opaqueCandidates.push_back(c);
+    }
     return true;
 }
 
 void DrawList::Emit(std::vector<Candidate>& list, std::vector<DrawBatch>& out, bool merge) {
     for (const Candidate& c : list) {
-        if (merge && !out.empty() && out.back().mesh == c.mesh &&
+        const auto shading = static_cast<Shading>(c.shadingKey / 2);
+        const bool inRoom = (c.shadingKey & 1) != 0;
+        if (merge && !out.empty() && out.back().mesh == c.mesh && out.back().firstIndex == c.firstIndex &&
+            out.back().indexCount == c.indexCount && out.back().shading == shading &&
+            out.back().inRoom == inRoom &&
             out.back().firstInstance + out.back().instanceCount == instances.size()) {
             ++out.back().instanceCount;
         } else {
-            out.push_back({c.mesh, static_cast<uint32_t>(instances.size()), 1});
+            out.push_back({c.mesh, static_cast<uint32_t>(instances.size()), 1, c.firstIndex, c.indexCount,
+                           shading, inRoom});
         }
         instances.push_back(pending[c.scratch]);
     }
 }
 
-void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const RenderView& view, bool instancing) {
+void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const RenderView& view, bool instancing,
+                     const ShadingRooms* rooms) {
     frustum = Frustum::FromMatrix(view.viewProjection);
+    shadingRooms = rooms;
     opaqueCandidates.clear();
     transparentCandidates.clear();
     pending.clear();
@@ -142,10 +263,14 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const RenderVi
         const Material& m = *r.material;
         Consider(r, view, static_cast<uint32_t>(i), m.color, m.unlit, m.emission);
     }
-    // Within a batch, nearest first: what a near object covers then fails the depth test before
-    // it is shaded, which a software rasteriser feels as much as the shading itself.
+    shadingRooms = nullptr;
+    // By class (plain first), then mesh and faces; within a batch nearest first: what a near
+    // object covers then fails the depth test before it is shaded, which a software rasteriser
+    // feels as much as the shading itself.
     std::sort(opaqueCandidates.begin(), opaqueCandidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.shadingKey != b.shadingKey) return a.shadingKey < b.shadingKey;
         if (a.meshId != b.meshId) return a.meshId < b.meshId;
+        if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
         return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
     });
     std::sort(transparentCandidates.begin(), transparentCandidates.end(),

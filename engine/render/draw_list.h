@@ -9,6 +9,14 @@
 // depth along the view direction) and only neighbours of the same mesh are merged, which keeps
 // the back-to-front order exact. Ties keep the registry order, so frames repeat exactly.
 //
+// Shading: a pixel inside a room takes the room's light, one outside the street's, and fog fades
+// what is far. Asking that per pixel is the dearest part of the fragment shader on a software
+// rasteriser, and most objects never need it: one wholly inside a room (or wholly outside every
+// room), nearer than the fog's start, gets the same pixels from the plain program. So each opaque
+// object is classed by its world bounds (ShadingRooms), and an object that straddles a room's edge
+// is classed again face by face when its mesh has few faces (a wall's room face is inside, its
+// street face outside; only its ends straddle). Batches are grouped by class first, plain first.
+//
 // Nothing here allocates once the vectors have grown to the scene's size.
 #pragma once
 
@@ -54,10 +62,38 @@ struct InstanceData {
 };
 static_assert(sizeof(InstanceData) == 36 * sizeof(float));
 
+// How the fragments of a batch are shaded (the renderer has a program for each).
+enum class Shading : uint8_t {
+    Plain,     // the colour as lit per vertex: no room test, no fog reaches it
+    Fogged,    // fogged, on one side of every room's edge
+    PerPixel,  // each pixel asks whether it stands in a room, and is fogged
+};
+
 struct DrawBatch {
     const Mesh* mesh = nullptr;
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
+    uint32_t firstIndex = 0;  // the faces drawn: indices [firstIndex, firstIndex + indexCount)
+    uint32_t indexCount = 0;  // 0: the whole mesh
+    Shading shading = Shading::PerPixel;
+    bool inRoom = false;  // Plain and Fogged: the room's light (else the street's)
+};
+
+// The rooms and the fog the classes are worked out from. Boxes are world, metres, the skin
+// included; boxes that tile a larger box are merged (MergeRoomBoxes), so the pixel test has fewer.
+struct ShadingRooms {
+    static constexpr int kMaxBoxes = 4;
+    int boxCount = 0;
+    Vector3 boxMin[kMaxBoxes], boxMax[kMaxBoxes];
+    // Linear fog leaves everything nearer than its start untouched; other modes reach every pixel.
+    bool fog = false;
+    bool linearFog = false;
+    float fogStart = 0.0f;  // metres from the eye
+
+    // Merges boxes whose union is itself a box (the same extent on two axes, touching or
+    // overlapping on the third) and drops boxes inside another, until none merge: the same points
+    // are inside, tested with fewer boxes.
+    void MergeRoomBoxes();
 };
 
 // Screen area in normalised device coordinates (-1..1), for scissoring full-screen passes.
@@ -70,7 +106,9 @@ class DrawList {
   public:
     // Gathers the visible renderers. With `instancing` off every object is its own batch (the
     // benchmark's comparison).
-    void Build(const std::vector<MeshRenderer*>& renderers, const RenderView& view, bool instancing = true);
+    // Without `rooms` every opaque batch is PerPixel.
+    void Build(const std::vector<MeshRenderer*>& renderers, const RenderView& view, bool instancing = true,
+               const ShadingRooms* rooms = nullptr);
     // Gathers the renderers the enabled outlines cover, each instance coloured by its outline
     // (opaque), grouped by mesh, and the screen area they cover. Frustum-culled like Build.
     void BuildOutlines(const std::vector<Outline*>& outlines, const RenderView& view);
@@ -94,13 +132,21 @@ class DrawList {
         float depth;       // along the view direction, metres
         uint32_t order;    // registry order: the tie-break
         uint32_t scratch;  // index into `pending`
+        uint32_t firstIndex = 0, indexCount = 0;
+        uint8_t shadingKey = kPerPixelKey;  // Shading * 2 + inRoom: the sort's first key
     };
+    static constexpr uint8_t kPerPixelKey = static_cast<uint8_t>(Shading::PerPixel) * 2;
+    // The class of world box [lo, hi] at `distance` metres (its farthest point) from the eye.
+    static uint8_t Classify(const ShadingRooms& rooms, Vector3 lo, Vector3 hi, float distance);
+    void ClassifyOpaque(const Candidate& whole, const Matrix4& model, const RenderView& view,
+                        const ShadingRooms& rooms);
     bool Consider(const MeshRenderer& renderer, const RenderView& view, uint32_t order, Color color,
                   bool unlit, Color emission);
     void Emit(std::vector<Candidate>& list, std::vector<DrawBatch>& out, bool merge);
     void AddBounds(const MeshRenderer& renderer, const RenderView& view);
 
     Frustum frustum;
+    const ShadingRooms* shadingRooms = nullptr;  // during Build only
     std::vector<Candidate> opaqueCandidates;
     std::vector<Candidate> transparentCandidates;
     std::vector<InstanceData> pending;

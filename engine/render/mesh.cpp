@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/log.h"
@@ -41,8 +42,29 @@ bool Mesh::SetData(std::vector<Vector3> positions_, std::vector<Vector3> normals
             boundsMax = {std::max(boundsMax.x, p.x), std::max(boundsMax.y, p.y), std::max(boundsMax.z, p.z)};
         }
     }
+    FindParts();
     ++version;
     return true;
+}
+
+void Mesh::FindParts() {
+    parts.clear();
+    for (uint32_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vector3 normal = normals[indices[t]];
+        if (parts.empty() || !(normals[indices[parts.back().firstIndex]] == normal)) {
+            const Vector3 p = positions[indices[t]];
+            parts.push_back({t, 0, p, p});
+        }
+        Part& part = parts.back();
+        part.indexCount += 3;
+        for (uint32_t k = t; k < t + 3; ++k) {
+            const Vector3 p = positions[indices[k]];
+            part.boundsMin = {std::min(part.boundsMin.x, p.x), std::min(part.boundsMin.y, p.y),
+                              std::min(part.boundsMin.z, p.z)};
+            part.boundsMax = {std::max(part.boundsMax.x, p.x), std::max(part.boundsMax.y, p.y),
+                              std::max(part.boundsMax.z, p.z)};
+        }
+    }
 }
 
 // ---------------------------------------------------------------- MeshBuilder

@@ -39,6 +39,15 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
     Vector3 BoundsMin() const { return boundsMin; }
     Vector3 BoundsMax() const { return boundsMax; }
 
+    // Runs of consecutive triangles that share one face normal (a box has six, one a face), with
+    // their local bounds: the renderer may shade the faces of a large object apart.
+    struct Part {
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        Vector3 boundsMin, boundsMax;
+    };
+    const std::vector<Part>& Parts() const { return parts; }
+
     // Unique for the life of the process (the renderer's upload cache key); Version grows on SetData.
     uint64_t Id() const { return id; }
     uint64_t Version() const { return version; }
@@ -61,11 +70,13 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
     static std::shared_ptr<Mesh> FromTriangles(const std::vector<Vector3>& corners);
 
   private:
+    void FindParts();
     uint64_t id;
     uint64_t version = 0;
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<uint32_t> indices;
+    std::vector<Part> parts;
     Vector3 boundsMin;
     Vector3 boundsMax;
 };

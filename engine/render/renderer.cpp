@@ -60,13 +60,20 @@ struct Renderer::Impl {
     Options options;
     bool ready = false;
 
-    GlProgram meshProgram, maskProgram, skyProgram, outlineProgram, particleProgram;
-    struct {
+    // One mesh program for each Shading (Plain, Fogged, PerPixel).
+    static constexpr int kShadings = 3;
+    GlProgram meshPrograms[kShadings];
+    GlProgram maskProgram, skyProgram, outlineProgram, particleProgram;
+    struct MeshUniforms {
         int viewProjection = -1, sunTowards = -1, sunColor = -1, ambient = -1;
         int interiorCount = -1, interiorMin = -1, interiorMax = -1, interiorAmbient = -1;
         int lampCount = -1, lampPosition = -1, lampColor = -1;
+        int roomSide = -1, roomBoxMin = -1, roomBoxMax = -1;
         FogUniforms fog;
-    } meshU, maskU;
+        void Find(const GlProgram& p);
+    } meshU[kShadings], maskU;
+    // The program whose uniforms were set this frame (frame number + 1; 0 never).
+    uint64_t meshUniformsFrame[kShadings] = {};
     struct {
         int inverseViewProjection = -1, cameraPosition = -1, zenith = -1, horizon = -1, ground = -1,
             tint = -1, exposure = -1, sunTowards = -1, sunColor = -1;
@@ -128,14 +135,19 @@ struct Renderer::Impl {
     bool Start();
     // The fogged programs (meshes, particles) are built for one fog mode (0 none, 1 linear,
     // 2 exponential, 3 exponential squared) and built again when the scene's mode changes.
+    // The per-pixel mesh program is built for the number of merged room boxes (rooms) too.
     int fogMode = -1;
-    bool BuildFoggedPrograms(int mode);
+    int roomBoxes = -1;
+    ShadingRooms rooms;
+    bool BuildFoggedPrograms(int mode, int boxes);
+    void UseMeshProgram(Shading shading);
     void Release();
     void Upload(unsigned int buffer, size_t& capacity, const void* data, size_t bytes);
     void SetFog(const FogUniforms& u) const;
     void GatherLights(const RenderRegistry& registry);
-    void SetLight() const;
-    void DrawBatches(const std::vector<DrawBatch>& batches);
+    void SetLight(const MeshUniforms& u) const;
+    // `switchPrograms`: each batch is drawn by its Shading's mesh program (else the bound one).
+    void DrawBatches(const std::vector<DrawBatch>& batches, bool switchPrograms);
     void DrawSky(const Material& sky);
     void DrawOpaque();
     void DrawTransparent();
@@ -223,28 +235,50 @@ int SceneFogMode() {
 }
 }  // namespace
 
-bool Renderer::Impl::BuildFoggedPrograms(int mode) {
+void Renderer::Impl::MeshUniforms::Find(const GlProgram& p) {
+    viewProjection = p.Uniform("uViewProjection");
+    sunTowards = p.Uniform("uSunTowards");
+    sunColor = p.Uniform("uSunColor");
+    ambient = p.Uniform("uAmbient");
+    interiorCount = p.Uniform("uInteriorCount");
+    interiorMin = p.Uniform("uInteriorMin");
+    interiorMax = p.Uniform("uInteriorMax");
+    interiorAmbient = p.Uniform("uInteriorAmbient");
+    lampCount = p.Uniform("uLampCount");
+    lampPosition = p.Uniform("uLampPosition");
+    lampColor = p.Uniform("uLampColor");
+    roomSide = p.Uniform("uRoomSide");
+    roomBoxMin = p.Uniform("uRoomBoxMin");
+    roomBoxMax = p.Uniform("uRoomBoxMax");
+    fog.Find(p);
+}
+
+bool Renderer::Impl::BuildFoggedPrograms(int mode, int boxes) {
     using namespace render_backend;
-    const std::string prelude = "#define FOG_MODE " + std::to_string(mode) + "\n" + kFogFunction;
+    auto prelude = [](int fog, bool roomTest, int boxCount) {
+        return "#define FOG_MODE " + std::to_string(fog) + "\n#define ROOM_TEST " + (roomTest ? "1" : "0") +
+               "\n#define ROOM_BOXES " + std::to_string(std::max(boxCount, 1)) + "\n" + kFogFunction;
+    };
     fogMode = mode;
-    // Each program keeps its last build when a new one fails, with the uniforms found for it.
-    const bool mesh = meshProgram.Build("mesh", kMeshVertex, kMeshFragment, prelude.c_str());
-    if (mesh) {
-        meshU.viewProjection = meshProgram.Uniform("uViewProjection");
-        meshU.sunTowards = meshProgram.Uniform("uSunTowards");
-        meshU.sunColor = meshProgram.Uniform("uSunColor");
-        meshU.ambient = meshProgram.Uniform("uAmbient");
-        meshU.interiorCount = meshProgram.Uniform("uInteriorCount");
-        meshU.interiorMin = meshProgram.Uniform("uInteriorMin");
-        meshU.interiorMax = meshProgram.Uniform("uInteriorMax");
-        meshU.interiorAmbient = meshProgram.Uniform("uInteriorAmbient");
-        meshU.lampCount = meshProgram.Uniform("uLampCount");
-        meshU.lampPosition = meshProgram.Uniform("uLampPosition");
-        meshU.lampColor = meshProgram.Uniform("uLampColor");
-        meshU.fog.Find(meshProgram);
+    roomBoxes = boxes;
+    // Plain never fogs; Fogged fogs without the room test; PerPixel does both (the room test only
+    // when there are rooms). Each program keeps its last build when a new one fails, with the
+    // uniforms found for it.
+    const std::string preludes[kShadings] = {prelude(0, false, boxes), prelude(mode, false, boxes),
+                                             prelude(mode, boxes > 0, boxes)};
+    const char* names[kShadings] = {"plain mesh", "fogged mesh", "mesh"};
+    bool mesh = true;
+    for (int i = 0; i < kShadings; ++i) {
+        if (meshPrograms[i].Build(names[i], kMeshVertex, kMeshFragment, preludes[i].c_str())) {
+            meshU[i].Find(meshPrograms[i]);
+        } else {
+            mesh = false;
+        }
+        meshUniformsFrame[i] = 0;
     }
+    const std::string particlePrelude = "#define FOG_MODE " + std::to_string(mode) + "\n" + kFogFunction;
     const bool particles =
-        particleProgram.Build("particle", kParticleVertex, kParticleFragment, prelude.c_str());
+        particleProgram.Build("particle", kParticleVertex, kParticleFragment, particlePrelude.c_str());
     if (particles) {
         particleU.viewProjection = particleProgram.Uniform("uViewProjection");
         particleU.cameraRight = particleProgram.Uniform("uCameraRight");
@@ -256,7 +290,7 @@ bool Renderer::Impl::BuildFoggedPrograms(int mode) {
 
 bool Renderer::Impl::Start() {
     using namespace render_backend;
-    if (!BuildFoggedPrograms(SceneFogMode()) ||
+    if (!BuildFoggedPrograms(SceneFogMode(), 0) ||
         !maskProgram.Build("outline mask", kMeshVertex, kMaskFragment) ||
         !skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
         !outlineProgram.Build("outline", kFullScreenVertex, kOutlineFragment)) {
@@ -354,13 +388,23 @@ void Renderer::Impl::GatherLights(const RenderRegistry& registry) {
         std::memcpy(interiorMax + i * 3, hi, sizeof(hi));
         std::memcpy(interiorAmbient + i * 3, ambient, sizeof(ambient));
     }
-    // The pixel test reads every slot: an unused one is a box that holds no point.
+    // Unused slots hold no point (the vertex shader reads only interiorCount of them).
     for (int i = interiorCount; i < RenderSettings::kMaxInteriors; ++i) {
         const float lo[3] = {kNoRoom, kNoRoom, kNoRoom};
         const float hi[3] = {-kNoRoom, -kNoRoom, -kNoRoom};
         std::memcpy(interiorMin + i * 3, lo, sizeof(lo));
         std::memcpy(interiorMax + i * 3, hi, sizeof(hi));
     }
+    // What the draw list classes objects by, and the boxes of the pixel test.
+    rooms.boxCount = std::min(interiorCount, ShadingRooms::kMaxBoxes);
+    for (int i = 0; i < rooms.boxCount; ++i) {
+        rooms.boxMin[i] = {interiorMin[i * 3], interiorMin[i * 3 + 1], interiorMin[i * 3 + 2]};
+        rooms.boxMax[i] = {interiorMax[i * 3], interiorMax[i * 3 + 1], interiorMax[i * 3 + 2]};
+    }
+    rooms.MergeRoomBoxes();
+    rooms.fog = RenderSettings::fog;
+    rooms.linearFog = RenderSettings::fogMode == RenderSettings::FogMode::Linear;
+    rooms.fogStart = RenderSettings::fogStartDistance;
     // Lamps: the first enabled point lights that give any light, each with the room it stands in.
     lampCount = 0;
     for (const Light* light : registry.Lights()) {
@@ -377,27 +421,60 @@ void Renderer::Impl::GatherLights(const RenderRegistry& registry) {
     }
 }
 
-void Renderer::Impl::SetLight() const {
-    VectorUniform(meshU.sunTowards, sunTowards);
-    ColorUniform(meshU.sunColor, sunColor);
-    ColorUniform(meshU.ambient, RenderSettings::ambientColor * RenderSettings::ambientIntensity);
-    glUniform1i(meshU.interiorCount, interiorCount);
-    glUniform3fv(meshU.interiorMin, RenderSettings::kMaxInteriors, interiorMin);
-    glUniform3fv(meshU.interiorMax, RenderSettings::kMaxInteriors, interiorMax);
-    if (interiorCount > 0) glUniform3fv(meshU.interiorAmbient, interiorCount, interiorAmbient);
-    glUniform1i(meshU.lampCount, lampCount);
+void Renderer::Impl::SetLight(const MeshUniforms& u) const {
+    VectorUniform(u.sunTowards, sunTowards);
+    ColorUniform(u.sunColor, sunColor);
+    ColorUniform(u.ambient, RenderSettings::ambientColor * RenderSettings::ambientIntensity);
+    glUniform1i(u.interiorCount, interiorCount);
+    glUniform3fv(u.interiorMin, RenderSettings::kMaxInteriors, interiorMin);
+    glUniform3fv(u.interiorMax, RenderSettings::kMaxInteriors, interiorMax);
+    if (interiorCount > 0) glUniform3fv(u.interiorAmbient, interiorCount, interiorAmbient);
+    glUniform1i(u.lampCount, lampCount);
     if (lampCount > 0) {
-        glUniform4fv(meshU.lampPosition, lampCount, lampPosition);
-        glUniform4fv(meshU.lampColor, lampCount, lampColor);
+        glUniform4fv(u.lampPosition, lampCount, lampPosition);
+        glUniform4fv(u.lampColor, lampCount, lampColor);
+    }
+    if (rooms.boxCount > 0) {
+        glUniform3fv(u.roomBoxMin, rooms.boxCount, &rooms.boxMin[0].x);
+        glUniform3fv(u.roomBoxMax, rooms.boxCount, &rooms.boxMax[0].x);
     }
 }
 
-void Renderer::Impl::DrawBatches(const std::vector<DrawBatch>& batches) {
+void Renderer::Impl::UseMeshProgram(Shading shading) {
+    const auto i = static_cast<size_t>(shading);
+    meshPrograms[i].Use();
+    // Each program's uniforms are set once a frame, the first time it draws.
+    if (meshUniformsFrame[i] == frames + 1) return;
+    meshUniformsFrame[i] = frames + 1;
+    MatrixUniform(meshU[i].viewProjection, view.viewProjection);
+    SetLight(meshU[i]);
+    SetFog(meshU[i].fog);
+}
+
+void Renderer::Impl::DrawBatches(const std::vector<DrawBatch>& batches, bool switchPrograms) {
     using namespace render_backend;
     constexpr GLsizei kStride = sizeof(InstanceData);
+    int bound = -1, side = -1;
     for (const DrawBatch& batch : batches) {
         const GpuMesh* gpu = meshes.Get(*batch.mesh);
         if (gpu == nullptr) continue;
+        if (switchPrograms) {
+            const int shading = static_cast<int>(batch.shading);
+            if (shading != bound) {
+                UseMeshProgram(batch.shading);
+                bound = shading;
+                side = -1;
+            }
+            if (const int s = batch.inRoom ? 1 : 0; s != side) {
+                glUniform1i(meshU[shading].roomSide, s);
+                side = s;
+            }
+        }
+        // A range past the uploaded indices (a mesh changed since it was classed) draws it whole.
+        const bool range = batch.indexCount > 0 &&
+                           static_cast<int64_t>(batch.firstIndex) + batch.indexCount <= gpu->indexCount;
+        const auto count = static_cast<GLsizei>(range ? batch.indexCount : gpu->indexCount);
+        const auto* first = reinterpret_cast<const void*>(range ? batch.firstIndex * sizeof(uint32_t) : 0);
         glBindVertexArray(gpu->vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         const size_t base = batch.firstInstance * sizeof(InstanceData);
@@ -414,11 +491,11 @@ void Renderer::Impl::DrawBatches(const std::vector<DrawBatch>& batches) {
                               at(offsetof(InstanceData, color)));
         glVertexAttribPointer(kAttribEmission, 4, GL_FLOAT, GL_FALSE, kStride,
                               at(offsetof(InstanceData, emission)));
-        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first,
                                 static_cast<GLsizei>(batch.instanceCount));
         ++stats.drawCalls;
         ++stats.batches;
-        stats.triangles += static_cast<long long>(gpu->indexCount / 3) * batch.instanceCount;
+        stats.triangles += static_cast<long long>(count / 3) * batch.instanceCount;
     }
 }
 
@@ -452,10 +529,6 @@ void Renderer::Impl::DrawOpaque() {
     Upload(instanceBuffer, instanceCapacity, instances.data(), instances.size() * sizeof(InstanceData));
     stats.instances = static_cast<int>(instances.size());
 
-    meshProgram.Use();
-    MatrixUniform(meshU.viewProjection, view.viewProjection);
-    SetLight();
-    SetFog(meshU.fog);
     // The view matrix mirrors z into GL's right-handed space, but screen x and y are unchanged, so
     // a face wound clockwise in the world still appears clockwise: clockwise is the front.
     glEnable(GL_CULL_FACE);
@@ -465,12 +538,11 @@ void Renderer::Impl::DrawOpaque() {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawBatches(sceneList.Opaque());
+    DrawBatches(sceneList.Opaque(), true);
 }
 
 void Renderer::Impl::DrawTransparent() {
     if (sceneList.Transparent().empty()) return;
-    meshProgram.Use();  // its uniforms were set for the opaque pass this frame
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
@@ -479,7 +551,7 @@ void Renderer::Impl::DrawTransparent() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawBatches(sceneList.Transparent());
+    DrawBatches(sceneList.Transparent(), true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -520,7 +592,7 @@ void Renderer::Impl::DrawOutlines(const RenderRegistry& registry, int width, int
     glDisable(GL_BLEND);
     maskProgram.Use();
     MatrixUniform(maskU.viewProjection, view.viewProjection);
-    DrawBatches(outlineList.Opaque());
+    DrawBatches(outlineList.Opaque(), false);
 
     // The ring: pixels outside the mask within the outline width of it, over the scene.
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -611,15 +683,17 @@ void Renderer::Impl::DrawPasses(int width, int height) {
     RenderRegistry& registry = RenderRegistry::Of(world);
     // A program that fails to build keeps the last mode's (logged once): a frame with the old fog
     // beats no frame.
-    if (const int mode = SceneFogMode(); mode != fogMode) BuildFoggedPrograms(mode);
     if (camera) {
         view = RenderView::FromCamera(*camera);
         const Light* sun = RenderSettings::ActiveSun(world);
         sunTowards = sun ? -sun->Direction() : Vector3::Up();
         sunColor = sun ? sun->color * std::max(0.0f, sun->intensity) : Color::Black();
         GatherLights(registry);
+        const int mode = SceneFogMode();
+        if (mode != fogMode || rooms.boxCount != roomBoxes) BuildFoggedPrograms(mode, rooms.boxCount);
         // 3. opaque meshes, then the sky where they left the background
-        sceneList.Build(registry.Renderers(), view, options.instancing);
+        sceneList.Build(registry.Renderers(), view, options.instancing,
+                        options.shadingClasses ? &rooms : nullptr);
         DrawOpaque();
         if (drawSky) DrawSky(*sky);
         // 4. transparent meshes
@@ -673,6 +747,10 @@ const Renderer::FrameStats& Renderer::LastFrame() const {
 
 void Renderer::SetInstancing(bool enabled) {
     impl->options.instancing = enabled;
+}
+
+void Renderer::SetShadingClasses(bool enabled) {
+    impl->options.shadingClasses = enabled;
 }
 
 void Renderer::WaitForGpu() {

@@ -8,7 +8,9 @@
 //                  (Screen::Width/Height)
 //   2. clear       to the camera's background colour
 //   3. opaque      instanced by mesh, lit by the sun and ambient light, fogged; then the procedural
-//                  sky (RenderSettings::skybox) on the pixels they left uncovered
+//                  sky (RenderSettings::skybox) on the pixels they left uncovered. Batches are
+//                  grouped by how their pixels are shaded (draw_list.h): the room test and the
+//                  fog run only where they can change a pixel
 //   4. transparent farthest first, blended, not writing depth
 //   5. outlines    a mask of the outlined silhouettes, widened into a ring drawn over the scene
 //   6. particles   camera-facing discs, blended
@@ -39,6 +41,9 @@ class Renderer : public System {
 
     struct Options {
         bool instancing = true;  // off: one draw call per object (the benchmark's comparison)
+        // Off: every opaque pixel asks whether it stands in a room and is fogged, however far it
+        // is from a room's edge or from the fog (the comparison of tests and the benchmark).
+        bool shadingClasses = true;
     };
     // What the last frame cost (benchmarks and tests).
     struct FrameStats {
@@ -67,6 +72,7 @@ class Renderer : public System {
     bool CaptureFrame(int& width, int& height, std::vector<uint8_t>& pixels);
     const FrameStats& LastFrame() const;
     void SetInstancing(bool enabled);
+    void SetShadingClasses(bool enabled);
     // Blocks until the GL has finished the frame (benchmarks time the real work with it).
     void WaitForGpu();
 

@@ -12,6 +12,7 @@ namespace game {
 
 class DirtSpawner;
 class Food;
+class Furnitures;
 class OpenCloseBoard;
 class PaymentLine;
 class Seat;
@@ -25,6 +26,7 @@ class RestaurantManager : public engine::Component {
     engine::Ref<TableSaveLoad> tableSaveLoad;  // "TablesSave.json": seats of restored tables
     engine::Ref<PaymentLine> paymentLine;      // customers queuing to pay still count as inside
     std::vector<engine::Ref<Table>> tables;    // in the order they were added
+    engine::Ref<Furnitures> furnitures;        // the furniture templates and their file (furnishing)
 
     void AddTable(Table& table);
     // The first empty seat, reserved at once (empty = false). False when every seat is taken.

@@ -78,7 +78,7 @@ void Table::Destroyed() {
     } else if (furnitureRecords.remove) {
         furnitureRecords.remove(*this);
     }
-    engine::Destroy(&GetGameObject());
+    RemoveObject();
 }
 
 TableEntry* Table::GetTableEntry() const {

@@ -195,6 +195,10 @@ class OrderComponents : public engine::Component {
 
 class SimulationBoxComponents : public engine::Component {
   public:
+    // A product box's cover: none (always open), one driven by an animator trigger, or separate
+    // scene objects shown while closed. Stored as numbers: never renumber.
+    enum class CoverTypes : int32_t { None = 0, Animated = 1, SceneObjects = 2 };
+
     Ref<BoxButtons> boxButtons;
     Ref<BoxSaveLoad> boxSaveLoad;
 };

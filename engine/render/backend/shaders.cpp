@@ -10,7 +10,8 @@
 // face is lit per vertex: the vertex shader finishes the colour twice, as it reads outdoors and as
 // it reads in the room nearest the vertex, and the fragment shader only asks, per pixel, whether the
 // pixel stands in a room (so a wall's room face and its street face still split cleanly where a
-// face crosses a room's edge) and applies the fog.
+// face crosses a room's edge) and applies the fog. Faces that are wholly on one side, nearer than
+// the fog, skip both (the draw list classes them): the plain program only writes the colour.
 #include "engine/render/backend/shaders.h"
 
 namespace engine::render_backend {
@@ -46,6 +47,9 @@ uniform vec3 uSunTowards;  // unit vector towards the sun
 uniform vec3 uSunColor;    // colour times intensity; black without a sun
 uniform vec3 uAmbient;     // outdoors: colour times intensity
 uniform vec3 uInteriorAmbient[kMaxInteriors];
+// 1: every vertex of this batch stands in a room, so vColor carries the room's colour and the
+// fragment shader need not ask; 0: vColor is the street's (and vRoomRgb the room's).
+uniform int uRoomSide;
 
 // Ambient on a face turned straight down, relative to one turned straight up.
 const float kDownAmbient = 0.7;
@@ -115,6 +119,7 @@ void main() {
     vec3 outdoor = streetLamps + uAmbient * hemisphere + uSunColor * max(dot(n, uSunTowards), 0.0);
     vColor = vec4(Finish(outdoor), iColor.a);
     vRoomRgb = nearest >= 0 ? Finish(roomLamps + uInteriorAmbient[nearest] * hemisphere) : vColor.rgb;
+    if (uRoomSide == 1) vColor.rgb = vRoomRgb;
 }
 )";
 
@@ -142,31 +147,43 @@ float FogVisibility(vec3 world) {
 }
 )";
 
+// ROOM_TEST (0 or 1) and ROOM_BOXES (>= 1 with the test) are defined in front of it with the fog
+// mode. Without the test the vertex shader has already chosen the colour for the whole batch.
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec4 vColor;
 in vec3 vRoomRgb;
 out vec4 outColor;
 
-const int kMaxInteriors = 4;
-uniform vec3 uInteriorMin[kMaxInteriors];  // world, the skin included; unused rooms are empty boxes
-uniform vec3 uInteriorMax[kMaxInteriors];
+#if ROOM_TEST
+// The rooms merged where they tile a larger box (world, the skin included): only whether a pixel
+// stands in any of them matters here.
+uniform vec3 uRoomBoxMin[ROOM_BOXES];
+uniform vec3 uRoomBoxMax[ROOM_BOXES];
 
-// Every box is tested, the unused ones empty (min above max), with steps rather than branches: a
-// loop of fixed length unrolls into straight arithmetic, where one bounded by a uniform, or a
-// short-circuit, runs as masked code for every pixel of a software rasteriser.
+// Steps rather than branches: a loop of fixed length unrolls into straight arithmetic, where a
+// short-circuit runs as masked code for every pixel of a software rasteriser.
 bool InAnyRoom(vec3 p) {
     float inside = 0.0;
-    for (int i = 0; i < kMaxInteriors; ++i) {
-        vec3 s = step(uInteriorMin[i], p) * step(p, uInteriorMax[i]);
+    for (int i = 0; i < ROOM_BOXES; ++i) {
+        vec3 s = step(uRoomBoxMin[i], p) * step(p, uRoomBoxMax[i]);
         inside = max(inside, s.x * s.y * s.z);
     }
     return inside > 0.5;
 }
+#endif
 
 void main() {
+#if ROOM_TEST
     vec3 rgb = InAnyRoom(vWorld) ? vRoomRgb : vColor.rgb;
+#else
+    vec3 rgb = vColor.rgb;
+#endif
+#if FOG_MODE == 0
+    outColor = vec4(rgb, vColor.a);
+#else
     outColor = vec4(mix(uFogColor, rgb, FogVisibility(vWorld)), vColor.a);
+#endif
 }
 )";
 
