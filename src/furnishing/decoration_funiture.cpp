@@ -10,7 +10,7 @@ void DecorationFuniture::Placed() {
 
 void DecorationFuniture::Destroyed() {
     Furnitures::RemoveRecordOf(GetGameObject());
-    engine::Destroy(&GetGameObject());
+    RemoveObject();
 }
 
 }  // namespace game

@@ -322,8 +322,7 @@ void BuildFurniture(RestaurantBuild& build) {
     saves->furnitures = registry;
     registry->furnituresSaveLoad = saves;
     if (manager) manager->furnitures = registry;
-    SimulationSceneComponents* scene = build.registry.Get();
-    RegisterFurnitureItems(*registry, scene ? scene->inventoryManager.Get() : nullptr);
+    RegisterFurnitureItems(*registry, build.inventoryManager.Get());
     // The restored pieces stand in the walkers' way: the mesh is baked again once for all of them.
     FurnituresSaveLoad::requestNavigationRebake = [] {
         engine::NavigationSystem::Get().RebakeInBackground();

@@ -112,6 +112,37 @@ TEST_F(Saves, RestoredPiecesAskForOneNavigationBakeForAllOfThem) {
     EXPECT_EQ(world->FindComponents<Furniture>().size(), 3u);
 }
 
+// Body 2 of the spawner seated on the last seat of `table`, waiting for its dish; then the app pauses.
+void SeatAndPause(RestaurantTest& test, World& world, SimulationSceneComponents& scene, Table& table) {
+    (void)test;
+    CustomerSpawner& bodies = *scene.customerComponents->customerSpawner;
+    GameObject* body = bodies.AllCustomers().at(2).Get();
+    body->SetActive(true);
+    CustomerAI& customer = *body->GetComponent<CustomerAI>();
+    Seat& seat = *table.seats.back();
+    seat.empty = false;
+    seat.currentCustomer = body;
+    customer.orderedFood = scene.foodComponents->foodList->At(0);
+    customer.LoadInTable(table, seat);
+    customer.tableTask->LoadedCustomer(TableTask_Customer::States::WaitFood);
+    world.SendAppPause(true);
+}
+
+TEST_F(Saves, WithTheTutorialTableGoneCustomersAtAPlacedTableAreBackOnIt) {
+    Launch();
+    TakeBack(Manager().Tables().at(0)->GetGameObject());
+    GameObject& placed = Place(Types::Table4, {3.4f, 0.0f, 6.8f});
+    SeatAndPause(*this, *world, *scene, *placed.GetComponent<Table>());
+
+    Relaunch();
+    Frames(1);
+    ASSERT_EQ(Pieces(Types::Table4).size(), 1u);
+    const Table& again = *Pieces(Types::Table4)[0]->GetComponent<Table>();
+    const GameObject* sameBody = scene->customerComponents->customerSpawner->AllCustomers().at(2).Get();
+    EXPECT_EQ(again.seats.back()->currentCustomer.Get(), sameBody) << "the customer sits where it sat";
+    EXPECT_EQ(Manager().TableCount(), 1) << "the placed table alone";
+}
+
 TEST_F(Saves, CustomersAtTheSecondOfTwoTablesAreBackOnItAfterARelaunch) {
     Launch();
     Place(Types::Table1, {-3.4f, 0.0f, 4.6f});
