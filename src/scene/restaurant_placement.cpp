@@ -5,7 +5,8 @@
 //              only, so a piece never tilts when the player looks up or down
 //   Bar        the place, turn right, turn left and cancel buttons, bottom right, hidden when idle
 //
-// A wall piece's front is its local +Z: a wall area's yAngle turns that front out into the room.
+// A wall piece faces its local -Z with its back on its local plane z = 0: a wall area's yAngle
+// turns the piece's +Z into the wall, so its face looks into the room and its back meets the wall.
 //
 // [SECTION] Areas   [SECTION] Bar   [SECTION] Step
 #include <string>
@@ -36,10 +37,11 @@ constexpr float kAreaInset = 0.15f;   // the floor area stops short of the walls
 constexpr float kAreaHeight = 2.6f;   // room for the tallest floor piece, under the 3 m ceiling
 constexpr float kTintHeight = 0.02f;  // the floor tint lies above the tiles, clear of their depth
 constexpr engine::Color kFloorTint{0.35f, 0.95f, 0.45f, 0.22f};
-constexpr float kWallGap = 0.06f;       // a snapped piece's origin stands this far off the wall face
+constexpr float kWallGap = 0.01f;       // a snapped piece's back stands this far off the wall face
 constexpr float kWallAreaDepth = 1.5f;  // how far into the room a wall's area reaches
-constexpr float kWallAreaBottom = 0.9f;
-constexpr float kWallAreaTop = 2.7f;
+// From just above the skirting to just under the ceiling: any piece that fits on the wall fits.
+constexpr float kWallAreaBottom = 0.05f;
+constexpr float kWallAreaTop = 2.95f;
 constexpr float kWallAreaEndInset = 0.3f;  // wall pieces keep clear of the room's corners
 
 // ---- the point: on the floor ahead of the body (the body's origin is at its feet)
@@ -86,7 +88,7 @@ struct WallSpec {
     bool alongZ;     // the wall runs along z (constant x)
     float into;      // +1 or -1: the direction into the room along the wall's normal
     float from, to;  // the wall's free stretch along its own direction
-    float yAngle;
+    float yAngle;    // degrees: the piece's +Z into the wall
 };
 
 void BuildWallArea(engine::Transform* parent, const WallSpec& w) {
@@ -122,9 +124,9 @@ void BuildAreas(RestaurantBuild& build, ObjectPlacer& placer) {
     BuildFloorArea(b, t, placer);
     // The side walls are plain plaster end to end; the divider wall is free left of the pass.
     const WallSpec walls[] = {
-        {"Left", {L::kBuildingLeft, 0.0f, 0.0f}, true, 1.0f, L::kBuildingFront, L::kDividerZ, 90.0f},
-        {"Right", {L::kBuildingRight, 0.0f, 0.0f}, true, -1.0f, L::kBuildingFront, L::kDividerZ, 270.0f},
-        {"Back", {0.0f, 0.0f, L::kDividerZ}, false, -1.0f, L::kBuildingLeft, L::kPassLeft, 180.0f},
+        {"Left", {L::kBuildingLeft, 0.0f, 0.0f}, true, 1.0f, L::kBuildingFront, L::kDividerZ, 270.0f},
+        {"Right", {L::kBuildingRight, 0.0f, 0.0f}, true, -1.0f, L::kBuildingFront, L::kDividerZ, 90.0f},
+        {"Back", {0.0f, 0.0f, L::kDividerZ}, false, -1.0f, L::kBuildingLeft, L::kPassLeft, 0.0f},
     };
     for (const WallSpec& w : walls) BuildWallArea(t, w);
 }
