@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/storage/json.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "frame/registries.h"
 #include "snapshot_sections.h"
@@ -67,12 +68,26 @@ void AddBoxList(engine::World& world, Json& out) {
     out["boxes"] = std::move(boxes);
 }
 
+// What the player sees: active, and no group on the way up faded out (a full-screen mode fades the
+// button groups rather than deactivating them).
+bool Visible(const engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    for (const engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        const engine::CanvasGroup* group = t->GetGameObject().GetComponent<engine::CanvasGroup>();
+        if (!group) continue;
+        if (group->alpha <= 0.0f) return false;
+        if (group->ignoreParentGroups) break;
+    }
+    return true;
+}
+
 void AddButtons(Json& out) {
     const game::BoxButtons* buttons =
         game::FromScene(&game::SceneRegistry::boxComponents, &game::SimulationBoxComponents::boxButtons);
     if (!buttons) return;
     Json b = Json::Object();
-    b["shown"] = buttons->IsOpen();
+    const engine::GameObject* panel = buttons->buttons.Get();
+    b["shown"] = panel && Visible(*panel);
     const engine::Image* picture = buttons->coverImage.Get();
     b["cover"] = picture && picture->sprite == buttons->closeCover ? "closeCover" : "openCover";
     out["boxButtons"] = std::move(b);
@@ -83,7 +98,8 @@ void AddLabel(Json& out) {
         game::FromScene(&game::SceneRegistry::uiComponents, &game::UIComponents::boxInformationUI);
     if (!label) return;
     Json l = Json::Object();
-    const bool shown = label->IsOpen();
+    const engine::GameObject* card = label->ui.Get();
+    const bool shown = card && Visible(*card);
     l["shown"] = shown;
     l["name"] = shown && label->name ? label->name->text : std::string();
     l["count"] = shown && label->count ? label->count->text : std::string();

@@ -25,6 +25,8 @@ LogState& State() {
     static LogState state;
     return state;
 }
+// Made while the program loads, not by the first line logged in play (an angry customer's).
+[[maybe_unused]] const bool kStateMade = (State(), true);
 
 }  // namespace
 

@@ -162,6 +162,13 @@ struct PendingContact {
     Collision forB;
 };
 
+// One collider a ray crossed, before it is sorted and turned into a hit.
+struct RayFound {
+    ColliderProxy* proxy = nullptr;
+    float fraction = 1.0f;
+    Vector3 normal;
+};
+
 inline uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
@@ -225,6 +232,9 @@ struct PhysicsWorld::Impl {
     std::vector<detail::PendingContact> deferredExits;         // exits of colliders that left the world
     std::vector<std::vector<Ref<Component>>> listenerScratch;  // one list per delivery depth
     int deliveryDepth = 0;
+
+    // Queries.
+    std::vector<detail::RayFound> rayFound;  // scratch of RaycastAll
 
     // A proxy as freshly made, from the spares when there is one.
     template <typename Proxy>

@@ -82,7 +82,7 @@ btTransform ShapeTransform(const Collider& collider) {
 // Bullet's narrow phase during the step skips what this game never needs resolved: triggers (their
 // own pass confirms them after the step) and pairs of which neither side can move in response. This
 // sits in the near callback, not in needsCollision: Bullet's box algorithms also ask needsCollision
-// when a trigger's contactPairTest builds them, and would then report nothing.
+// when the sphere and box queries' contactTest builds them, and would then report nothing.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -135,6 +135,7 @@ PhysicsWorld::Impl::Impl() : gravity(PhysicsWorld::kDefaultGravity) {
     foundCollisions.reserve(32);
     pending.reserve(64);
     deferredExits.reserve(16);
+    rayFound.reserve(64);
     // Listener lists for nested deliveries (a listener whose reaction ends other contacts).
     listenerScratch.resize(4);
     for (auto& list : listenerScratch) list.reserve(32);

@@ -50,11 +50,7 @@ struct QueryFilter {
     }
 };
 
-struct RayFound {
-    ColliderProxy* proxy = nullptr;
-    float fraction = 1.0f;
-    Vector3 normal;
-};
+using detail::RayFound;
 
 class RayCallback final : public btCollisionWorld::RayResultCallback {
   public:
@@ -163,7 +159,7 @@ int PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMa
     float length = 0.0f;
     if (!MakeSegment(ray, maxDistance, from, to, length)) return 0;
     impl->Sync(false);
-    thread_local std::vector<RayFound> found;  // reused: repeated queries do not allocate
+    std::vector<RayFound>& found = impl->rayFound;  // reserved with the world: a touch does not allocate
     found.clear();
     RayCallback callback(*impl, {layerMask, triggers}, &found);
     impl->world->rayTest(from, to, callback);

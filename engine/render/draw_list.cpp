@@ -264,11 +264,15 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const RenderVi
         Consider(r, view, static_cast<uint32_t>(i), m.color, m.unlit, m.emission);
     }
     shadingRooms = nullptr;
-    // By class (plain first), then mesh and faces; within a batch nearest first: what a near
+    // By class (plain first), then whole objects before faces, then mesh and faces; within a
+    // batch nearest first: what a near
     // object covers then fails the depth test before it is shaded, which a software rasteriser
     // feels as much as the shading itself.
     std::sort(opaqueCandidates.begin(), opaqueCandidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.shadingKey != b.shadingKey) return a.shadingKey < b.shadingKey;
+        // Faces of objects that straddle a room's edge (walls, floors, ceilings: the room's shell)
+        // after whole objects, which mostly stand in front of them.
+        if ((a.indexCount != 0) != (b.indexCount != 0)) return a.indexCount == 0;
         if (a.meshId != b.meshId) return a.meshId < b.meshId;
         if (a.firstIndex != b.firstIndex) return a.firstIndex < b.firstIndex;
         return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;

@@ -60,15 +60,16 @@ struct Renderer::Impl {
     Options options;
     bool ready = false;
 
-    // One mesh program for each Shading (Plain, Fogged, PerPixel).
-    static constexpr int kShadings = 3;
+    // One mesh program for each class of batch: Plain outdoors, Plain in a room, Fogged outdoors,
+    // Fogged in a room, PerPixel (a batch's Shading * 2 + inRoom).
+    static constexpr int kShadings = 5;
     GlProgram meshPrograms[kShadings];
     GlProgram maskProgram, skyProgram, outlineProgram, particleProgram;
     struct MeshUniforms {
         int viewProjection = -1, sunTowards = -1, sunColor = -1, ambient = -1;
         int interiorCount = -1, interiorMin = -1, interiorMax = -1, interiorAmbient = -1;
         int lampCount = -1, lampPosition = -1, lampColor = -1;
-        int roomSide = -1, roomBoxMin = -1, roomBoxMax = -1;
+        int roomBoxMin = -1, roomBoxMax = -1;
         FogUniforms fog;
         void Find(const GlProgram& p);
     } meshU[kShadings], maskU;
@@ -140,7 +141,7 @@ struct Renderer::Impl {
     int roomBoxes = -1;
     ShadingRooms rooms;
     bool BuildFoggedPrograms(int mode, int boxes);
-    void UseMeshProgram(Shading shading);
+    void UseMeshProgram(int program);
     void Release();
     void Upload(unsigned int buffer, size_t& capacity, const void* data, size_t bytes);
     void SetFog(const FogUniforms& u) const;
@@ -247,7 +248,6 @@ void Renderer::Impl::MeshUniforms::Find(const GlProgram& p) {
     lampCount = p.Uniform("uLampCount");
     lampPosition = p.Uniform("uLampPosition");
     lampColor = p.Uniform("uLampColor");
-    roomSide = p.Uniform("uRoomSide");
     roomBoxMin = p.Uniform("uRoomBoxMin");
     roomBoxMax = p.Uniform("uRoomBoxMax");
     fog.Find(p);
@@ -259,17 +259,22 @@ bool Renderer::Impl::BuildFoggedPrograms(int mode, int boxes) {
         return "#define FOG_MODE " + std::to_string(fog) + "\n#define ROOM_TEST " + (roomTest ? "1" : "0") +
                "\n#define ROOM_BOXES " + std::to_string(std::max(boxCount, 1)) + "\n" + kFogFunction;
     };
+    const char* const sides[] = {"#define ROOM_SIDE 0\n", "#define ROOM_SIDE 1\n", "#define ROOM_SIDE 2\n"};
     fogMode = mode;
     roomBoxes = boxes;
     // Plain never fogs; Fogged fogs without the room test; PerPixel does both (the room test only
     // when there are rooms). Each program keeps its last build when a new one fails, with the
     // uniforms found for it.
-    const std::string preludes[kShadings] = {prelude(0, false, boxes), prelude(mode, false, boxes),
+    const std::string preludes[kShadings] = {prelude(0, false, boxes), prelude(0, false, boxes),
+                                             prelude(mode, false, boxes), prelude(mode, false, boxes),
                                              prelude(mode, boxes > 0, boxes)};
-    const char* names[kShadings] = {"plain mesh", "fogged mesh", "mesh"};
+    const char* const vertexPreludes[kShadings] = {sides[0], sides[1], sides[0], sides[1], sides[2]};
+    const char* const names[kShadings] = {"plain street mesh", "plain room mesh", "fogged street mesh",
+                                          "fogged room mesh", "mesh"};
     bool mesh = true;
     for (int i = 0; i < kShadings; ++i) {
-        if (meshPrograms[i].Build(names[i], kMeshVertex, kMeshFragment, preludes[i].c_str())) {
+        if (meshPrograms[i].Build(names[i], kMeshVertex, kMeshFragment, preludes[i].c_str(),
+                                  vertexPreludes[i])) {
             meshU[i].Find(meshPrograms[i]);
         } else {
             mesh = false;
@@ -440,8 +445,8 @@ void Renderer::Impl::SetLight(const MeshUniforms& u) const {
     }
 }
 
-void Renderer::Impl::UseMeshProgram(Shading shading) {
-    const auto i = static_cast<size_t>(shading);
+void Renderer::Impl::UseMeshProgram(int program) {
+    const auto i = static_cast<size_t>(program);
     meshPrograms[i].Use();
     // Each program's uniforms are set once a frame, the first time it draws.
     if (meshUniformsFrame[i] == frames + 1) return;
@@ -454,21 +459,14 @@ void Renderer::Impl::UseMeshProgram(Shading shading) {
 void Renderer::Impl::DrawBatches(const std::vector<DrawBatch>& batches, bool switchPrograms) {
     using namespace render_backend;
     constexpr GLsizei kStride = sizeof(InstanceData);
-    int bound = -1, side = -1;
+    int bound = -1;
     for (const DrawBatch& batch : batches) {
         const GpuMesh* gpu = meshes.Get(*batch.mesh);
         if (gpu == nullptr) continue;
-        if (switchPrograms) {
-            const int shading = static_cast<int>(batch.shading);
-            if (shading != bound) {
-                UseMeshProgram(batch.shading);
-                bound = shading;
-                side = -1;
-            }
-            if (const int s = batch.inRoom ? 1 : 0; s != side) {
-                glUniform1i(meshU[shading].roomSide, s);
-                side = s;
-            }
+        if (const int program = static_cast<int>(batch.shading) * 2 + (batch.inRoom ? 1 : 0);
+            switchPrograms && program != bound) {
+            UseMeshProgram(std::min(program, kShadings - 1));
+            bound = program;
         }
         // A range past the uploaded indices (a mesh changed since it was classed) draws it whole.
         const bool range = batch.indexCount > 0 &&

@@ -46,7 +46,9 @@ void InventoryItemUI::Initialize(const InventoryItemData& itemData) {
 }
 
 void InventoryItemUI::ShowCount() {
-    if (engine::Image* picture = image.Get()) picture->sprite = data ? data->itemImage : engine::Sprite{};
+    // The kind gives the pictogram; its ink and badge are the slot's own, so every kind reads alike.
+    if (engine::Image* picture = image.Get())
+        picture->sprite.name = data ? data->itemImage.name : std::string{};
     if (engine::Label* label = count.Get()) label->text = data ? std::to_string(quantity) : std::string{};
     ShowParent(count.Get(), data && quantity != 0);
     const int stars = data ? data->plusStarWhenPlaced : 0;

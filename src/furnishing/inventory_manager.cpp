@@ -90,19 +90,21 @@ void InventoryManager::OnStart() {
 
 // ---------------------------------------------------------------- [SECTION] Adding and the fly-in
 bool InventoryManager::EnoughSlotForData(const InventoryItemData& data) const {
-    int index = -1;
-    if (ItemAlreadyInWithIndex(data, index)) {
-        const InventoryItemUI* holder = inventoryUIsFilled[static_cast<size_t>(index)].Get();
-        if (holder && !holder->IsFull()) return true;
+    return SlotWithRoomFor(data) != nullptr || !inventoryUIsEmpty.empty();
+}
+
+InventoryItemUI* InventoryManager::SlotWithRoomFor(const InventoryItemData& data) const {
+    // A kind can fill more than one slot once one holds 255: the first with room takes the next.
+    for (const auto& ref : inventoryUIsFilled) {
+        InventoryItemUI* filled = ref.Get();
+        if (filled && filled->data && filled->data->name == data.name && !filled->IsFull()) return filled;
     }
-    return !inventoryUIsEmpty.empty();
+    return nullptr;
 }
 
 void InventoryManager::AddingItemWithUI(engine::GameObject* item, const InventoryItemData& data) {
-    InventoryItemUI* target = nullptr;
-    int index = -1;
-    if (ItemAlreadyInWithIndex(data, index) && !inventoryUIsFilled[static_cast<size_t>(index)]->IsFull()) {
-        target = inventoryUIsFilled[static_cast<size_t>(index)].Get();
+    InventoryItemUI* target = SlotWithRoomFor(data);
+    if (target) {
         target->IncreaseQuantity();
     } else if (!inventoryUIsEmpty.empty()) {
         engine::Ref<InventoryItemUI> free = inventoryUIsEmpty.front();

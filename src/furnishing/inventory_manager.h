@@ -116,6 +116,7 @@ class InventoryManager : public engine::Component {
     void OnSellButtonClicked();
 
   private:
+    InventoryItemUI* SlotWithRoomFor(const InventoryItemData& data) const;
     void NameSlotsByGridPosition();
     engine::Routine FlyIn(engine::Ref<engine::GameObject> item, engine::Sprite picture,
                           engine::Vector3 lastSeen);

@@ -112,7 +112,8 @@ PlacementArea::AreaTypes ObjectPlacer::NeededArea() const {
 
 void ObjectPlacer::Open(Collider* collider_, engine::Color originalMaterial, const Renderers& renderers_,
                         GameObject* currentObject_) {
-    if (IsPlacing()) ClosePlacer();  // one object at a time: a second opening ends the first
+    // One object at a time: a second opening cancels the first, which goes back where it came from.
+    if (IsPlacing()) Return();
     // 1. remember the object, its volume, its renderers and their materials
     currentObject = currentObject_;
     collider = collider_;
@@ -247,9 +248,8 @@ void ObjectPlacer::SetPlacedPartsEnabled(bool enabled) {
 
 void ObjectPlacer::ClosePlacer() {
     // The object is forgotten first: the exits its volume sends as it leaves the world are not ours.
-    GameObject* object = currentObject.Get();
     PlaceableObject* script = currentObjectScript.Get();
-    const bool floorPiece = NeededArea() == AreaTypes::Restaurant;
+    const bool wasOpen = open;
     currentObject.Reset();
     open = false;
     // 1. lists, the turn, the placement point's offset
@@ -287,19 +287,20 @@ void ObjectPlacer::ClosePlacer() {
     // 3. the bar hidden with both turn buttons back for the next object
     if (engine::Button* b = rightRotateButton.Get()) b->GetGameObject().SetActive(true);
     if (engine::Button* b = leftRotateButton.Get()) b->GetGameObject().SetActive(true);
-    // 4. the player walks freely again, the floor markers go, the buttons come back
+    ShowAreas(false);
+    GetGameObject().SetActive(false);
+    // 4. the player walks freely again, the floor markers go, the buttons come back. Only after a
+    //    placement: the first close at start must not undo what another mode set up meanwhile.
+    if (!wasOpen) return;
     if (SimulationPlayer* hub = PlayerHub(player)) {
         if (hub->State() == SimulationPlayer::States::InObjectPlacement)
             hub->SetState(SimulationPlayer::States::None);
     }
-    if (CameraLayerToggle* toggle = FromScene(&SimulationSceneComponents::cameraLayerToggle)) {
-        if (floorPiece || object) toggle->DisablePlacingLayers();
-    }
+    if (CameraLayerToggle* toggle = FromScene(&SimulationSceneComponents::cameraLayerToggle))
+        toggle->DisablePlacingLayers();
     if (ClickableUIList* list =
             FromScene(&SimulationSceneComponents::uiComponents, &UIComponents::clickableUIList))
         list->OpenClickableUIs();
-    ShowAreas(false);
-    GetGameObject().SetActive(false);
 }
 
 void ObjectPlacer::ShowAreas(bool shown) {

@@ -1,11 +1,24 @@
 #include "furnishing/placeable_object.h"
 
 #include "economy/star_manager.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/navigation.h"
 #include "frame/registries.h"
 #include "furnishing/inventory_item_data.h"
 #include "furnishing/inventory_item_ui.h"
 
 namespace game {
+
+void PlaceableObject::OnStart() {
+    std::vector<engine::NavMeshObstacle*> obstacles;
+    GetGameObject().GetComponentsInChildren(obstacles);
+    for (const engine::NavMeshObstacle* o : obstacles) {
+        if (o->Enabled()) {
+            engine::NavigationSystem::Get(GetGameObject().GetWorld()).RequestRebake();
+            return;
+        }
+    }
+}
 
 // Cancelled: the copy made for placing goes; the slot never lost its count, so nothing is owed.
 void PlaceableInventory::StackAgain() {

@@ -126,7 +126,8 @@ BoxInformationUI* BuildLabel(engine::RectTransform* group) {
     ui::AddRounded(*card, p::kCard, ui::kCardRadius);
     engine::RectTransform* picture =
         ui::Node("BoxInformationUI.image", card, ui::kLeft, {24.0f, 0.0f}, {kLabelPicture, kLabelPicture});
-    label->image = ui::AddIcon(*picture, "box", p::kInk, p::kBadge);
+    // The catalogue's pictures are light pictograms: a dark badge keeps them readable on the card.
+    label->image = ui::AddIcon(*picture, "box", p::kHudText, p::kWalnut);
     const float textLeft = 24.0f + kLabelPicture + 22.0f;
     const float textWidth = kLabelSize.x - textLeft - 24.0f;
     engine::RectTransform* name =

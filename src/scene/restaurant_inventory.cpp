@@ -43,15 +43,19 @@ constexpr float kCell = 196.0f;
 constexpr float kCellGap = 24.0f;
 constexpr int kRows = 3;
 constexpr int kVisibleColumns = 4;
+constexpr float kGridPadding = 8.0f;
 constexpr Vector2 kViewportSize{kVisibleColumns * kCell + (kVisibleColumns - 1) * kCellGap,
-                                kRows* kCell + (kRows - 1) * kCellGap};
+                                kRows* kCell + (kRows - 1) * kCellGap + 2.0f * kGridPadding};
 constexpr float kGridTop = -130.0f;  // the viewport's top edge from the card's
-constexpr Vector2 kNewSlotSize{420.0f, 110.0f};
+constexpr Vector2 kNewSlotSize{520.0f, 110.0f};
 constexpr float kNewSlotBottom = 40.0f;
 constexpr float kCloseSize = 96.0f;
+constexpr float kCloseInset = 24.0f;  // from the card's top right corner
 constexpr Vector2 kPopupSize{380.0f, 120.0f};
 constexpr Vector2 kPopupButton{170.0f, 88.0f};
-constexpr float kBadge = 64.0f;
+constexpr float kPopupInset = 14.0f;
+constexpr float kBadge = 56.0f;
+constexpr float kPicture = 120.0f;
 constexpr int kAuthoredSlots = 8;
 constexpr const char* kSlotName = "InventorySlot#";  // + grid position: what scripts tap
 constexpr int kFlyInIcons = 4;                       // fly-ins at once; a fifth lands without its icon
@@ -90,7 +94,7 @@ engine::GameObject* BuildSlot(engine::Transform* parent) {
     ui::AddRounded(*tile, p::kCardRow, 28.0f, true);
     auto* slot = tile->GetGameObject().AddComponent<InventoryItemUI>();
     slot->button = tile->GetGameObject().AddComponent<engine::Button>();
-    engine::RectTransform* picture = ui::Node("Image", tile, ui::kCenter, {0.0f, 0.0f}, {136.0f, 136.0f});
+    engine::RectTransform* picture = ui::Node("Image", tile, ui::kCenter, {0.0f, 0.0f}, {kPicture, kPicture});
     slot->image = ui::AddIcon(*picture, "", p::kInk, p::kCard);
 
     engine::RectTransform* badge = ui::Node("CountBadge", tile, ui::kTopRight,
@@ -124,12 +128,11 @@ Panel BuildPanel(engine::RectTransform* canvas, InventoryManager& manager) {
     engine::RectTransform* title =
         ui::Node("Title", card, ui::kTop, {0.0f, -36.0f}, {kCardSize.x - 240.0f, 90.0f});
     ui::AddLabel(*title, "Inventory", ui::kTitleText, p::kCardText, engine::Label::Align::Center, true);
-    panel.close = ui::IconButton("InventoryButton.closeButton", card, ui::kTopRight,
-                                 {-kCloseSize * 0.7f, -kCloseSize * 0.7f}, kCloseSize, "close", p::kHudText,
-                                 p::kButtonRed);
+    panel.close =
+        ui::IconButton("InventoryButton.closeButton", card, ui::kTopRight, {-kCloseInset, -kCloseInset},
+                       kCloseSize, "close", p::kHudText, p::kButtonRed);
 
-    engine::RectTransform* strip =
-        ui::Node("Slots", card, ui::kTop, {0.0f, kGridTop - kViewportSize.y * 0.5f}, kViewportSize);
+    engine::RectTransform* strip = ui::Node("Slots", card, ui::kTop, {0.0f, kGridTop}, kViewportSize);
     auto* scroll = strip->GetGameObject().AddComponent<engine::ScrollView>();
     engine::RectTransform* viewport = ui::Fill("Viewport", strip);
     engine::RectTransform* content =
@@ -141,14 +144,19 @@ Panel BuildPanel(engine::RectTransform* canvas, InventoryManager& manager) {
     grid->cellSize = {kCell, kCell};
     grid->spacing = {kCellGap, kCellGap};
     grid->columnCount = kVisibleColumns;
+    grid->childAlignment = engine::LayoutGroup::Alignment::UpperLeft;
+    grid->padding.top = kGridPadding;  // the top row's rounded corners clear the viewport's clip
     auto* fit = strip->GetGameObject().AddComponent<InventoryGridFit>();
     fit->grid = grid;
     fit->content = content;
     panel.grid = content;
 
-    engine::Button* newSlot = ui::MakeButton("InventoryManager.newSlotButton", card, ui::kBottom,
-                                             {0.0f, kNewSlotBottom + kNewSlotSize.y * 0.5f}, kNewSlotSize,
-                                             p::kButtonGreen, "NEW SLOT", "plus");
+    engine::Button* newSlot =
+        ui::MakeButton("InventoryManager.newSlotButton", card, ui::kBottom, {0.0f, kNewSlotBottom},
+                       kNewSlotSize, p::kButtonGreen, "", "plus");
+    engine::RectTransform* caption = ui::Node("Caption", &engine::ui::RectOf(newSlot->GetGameObject()),
+                                              ui::kCenter, {-20.0f, 0.0f}, {260.0f, 80.0f});
+    ui::AddLabel(*caption, "NEW SLOT", ui::kBodyText + 4.0f, p::kHudText, engine::Label::Align::Center, true);
     engine::RectTransform* cost = ui::Node("Cost", &engine::ui::RectOf(newSlot->GetGameObject()), ui::kRight,
                                            {-60.0f, 0.0f}, {90.0f, 80.0f});
     ui::AddIcon(*ui::Node("EnergyIcon", cost, ui::kLeft, {-10.0f, 0.0f}, {56.0f, 56.0f}), "energy", p::kInk,
@@ -164,11 +172,10 @@ Panel BuildPanel(engine::RectTransform* canvas, InventoryManager& manager) {
     engine::RectTransform* popup =
         ui::Node("InventoryManager.placeSellUI", card, ui::kCenter, {0.0f, 0.0f}, kPopupSize);
     ui::AddRounded(*popup, p::kCardText, 30.0f, true);
-    manager.placeButton =
-        ui::MakeButton("InventoryManager.placeButton", popup, ui::kLeft,
-                       {kPopupButton.x * 0.5f + 14.0f, 0.0f}, kPopupButton, p::kButtonGreen, "PLACE");
+    manager.placeButton = ui::MakeButton("InventoryManager.placeButton", popup, ui::kLeft,
+                                         {kPopupInset, 0.0f}, kPopupButton, p::kButtonGreen, "PLACE");
     manager.sellButton = ui::MakeButton("InventoryManager.sellButton", popup, ui::kRight,
-                                        {-kPopupButton.x * 0.5f - 14.0f, 0.0f}, kPopupButton, p::kBrass, "");
+                                        {-kPopupInset, 0.0f}, kPopupButton, p::kBrass, "");
     manager.sellingPrice = ui::TextChild("InventoryManager.sellingPrice",
                                          &engine::ui::RectOf(manager.sellButton->GetGameObject()), "$0",
                                          ui::kBodyText, p::kHudText, engine::Label::Align::Center, true);

@@ -12,7 +12,7 @@
 namespace game {
 
 void Box::OnCreate() {
-    templateName = GetGameObject().Name();
+    if (templateName.empty()) templateName = GetGameObject().Name();
     if (!saveLoad) {
         if (BoxSaveLoad* store =
                 FromScene(&SceneRegistry::boxComponents, &SimulationBoxComponents::boxSaveLoad))
@@ -45,6 +45,8 @@ void Box::Save() {
 }
 
 void Box::TakeSavedName() {
+    // A copy re-created inside a creation batch is named before its own creation step has run.
+    if (templateName.empty()) templateName = GetGameObject().Name();
     GetGameObject().SetName(templateName + std::to_string(saveIndex));
 }
 

@@ -231,3 +231,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace inventory_test
+
+namespace inventory_test {
+namespace {
+
+TEST(Inventory, ASlotAt255TakesNoMoreAndTheKindOpensASecondSlotWhileOneIsFree) {
+    InventoryFixture f;
+    f.Launch();
+    f.inventory->AddItemToInventoryFromLoad(*f.table, 255);
+    ASSERT_TRUE(f.inventory->EnoughSlotForData(*f.table));
+    f.Add(*f.table, 2);
+    ASSERT_EQ(f.Filled().size(), 2u);
+    EXPECT_EQ(f.Filled()[0]->quantity, 255) << "the full slot takes no more";
+    EXPECT_EQ(f.Filled()[1]->data, f.table);
+    EXPECT_EQ(f.Filled()[1]->quantity, 2) << "the second slot of the kind takes the rest";
+}
+
+}  // namespace
+}  // namespace inventory_test

@@ -38,6 +38,20 @@ TEST_F(PlacerTest, AnAgentsPathBendsRoundAPlacedTableButNotRoundOneBeingCarried)
     EXPECT_GT(Bend(corners, 2.0f), 1.5f) << "the walk goes round the placed table";
 }
 
+TEST_F(PlacerTest, APieceThatArrivesStandingIsWalkedRound) {
+    NavigationSystem& nav = NavigationSystem::Get(*world);
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(nav.CalculatePath({-4.0f, 0.0f, 5.0f}, {4.0f, 0.0f, 5.0f}, corners));
+    // Pieces re-created standing, as the furniture file does at start: nobody asks for a bake.
+    for (int i = 0; i < 3; ++i) {
+        Piece p = MakePiece("Loaded" + std::to_string(i), {1.2f, 0.75f, 3.0f}, AreaTypes::Restaurant);
+        p.root->GetTransform().SetPosition({-2.0f + 2.0f * static_cast<float>(i), 0.0f, 5.0f});
+    }
+    ASSERT_TRUE(nav.CalculatePath({-4.0f, 0.0f, 5.0f}, {4.0f, 0.0f, 5.0f}, corners));
+    EXPECT_GT(Bend(corners, 5.0f), 1.5f) << "the walkers go round the pieces that arrived standing";
+    EXPECT_FALSE(nav.RebakeRequested());
+}
+
 TEST_F(PlacerTest, ACancelledInventoryPieceIsDestroyedAndItsSlotKeepsItsCount) {
     Piece chair = MakePiece("Chair", {0.5f, 0.9f, 0.5f}, AreaTypes::Any, false);
     PlaceableInventory* inv = chair.root->AddComponent<PlaceableInventory>();

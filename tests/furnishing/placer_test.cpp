@@ -195,6 +195,19 @@ TEST_F(PlacerTest, CancellingHandsThePieceBackAndLeavesThePlayerFree) {
     EXPECT_FALSE(placer->GetGameObject().ActiveSelf()) << "the bar hides when idle";
 }
 
+TEST_F(PlacerTest, ASecondOpeningCancelsTheFirstPiece) {
+    Piece first = MakePiece("First", {0.5f, 0.5f, 0.5f}, AreaTypes::Any);
+    Piece second = MakePiece("Second", {0.5f, 0.5f, 0.5f}, AreaTypes::Any);
+    Open(first);
+    Run(0.1f);
+    Open(second);
+    EXPECT_EQ(static_cast<TestPiece*>(first.script)->stackedAgain, 1)
+        << "the first goes back where it came from";
+    EXPECT_EQ(first.renderer->material, shared);
+    EXPECT_EQ(placer->currentObject.Get(), second.root);
+    EXPECT_EQ(hub->State(), SimulationPlayer::States::InObjectPlacement);
+}
+
 TEST_F(PlacerTest, APieceDestroyedWhileHeldGivesThePlayerBack) {
     Piece box = MakePiece("Box", {0.5f, 0.5f, 0.5f}, AreaTypes::Any);
     Open(box);

@@ -46,8 +46,8 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
-                      const char* fragmentPrelude) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, name, nullptr, vertexBody);
+                      const char* fragmentPrelude, const char* vertexPrelude) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, name, vertexPrelude, vertexBody);
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, name, fragmentPrelude, fragmentBody);
     if (vs == 0 || fs == 0) {
         if (vs != 0) glDeleteShader(vs);

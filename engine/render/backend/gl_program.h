@@ -20,9 +20,9 @@ class GlProgram {
     ~GlProgram();
 
     // Compiles and links; false with the compiler's log in the error log. `name` names it there.
-    // `fragmentPrelude` (may be null) goes between the header and the fragment body.
+    // `fragmentPrelude` and `vertexPrelude` (may be null) go between the header and the body.
     bool Build(const char* name, const char* vertexBody, const char* fragmentBody,
-               const char* fragmentPrelude = nullptr);
+               const char* fragmentPrelude = nullptr, const char* vertexPrelude = nullptr);
     void Use() const;
     // -1 when the program has no such active uniform (the GL ignores writes to -1).
     int Uniform(const char* name) const;

@@ -17,6 +17,12 @@
 namespace engine::render_backend {
 
 const char* const kMeshVertex = R"(
+// ROOM_SIDE may be defined in front: 0, every vertex of the batch stands outside the rooms, so only
+// the street's colour is worked out; 1, every one stands in a room, so vColor carries the room's;
+// 2 (the default), both, and the fragment shader chooses per pixel.
+#ifndef ROOM_SIDE
+#define ROOM_SIDE 2
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iModel0;
@@ -47,9 +53,6 @@ uniform vec3 uSunTowards;  // unit vector towards the sun
 uniform vec3 uSunColor;    // colour times intensity; black without a sun
 uniform vec3 uAmbient;     // outdoors: colour times intensity
 uniform vec3 uInteriorAmbient[kMaxInteriors];
-// 1: every vertex of this batch stands in a room, so vColor carries the room's colour and the
-// fragment shader need not ask; 0: vColor is the street's (and vRoomRgb the room's).
-uniform int uRoomSide;
 
 // Ambient on a face turned straight down, relative to one turned straight up.
 const float kDownAmbient = 0.7;
@@ -97,14 +100,22 @@ void main() {
     vec3 n = len > 0.0 ? normal / len : vec3(0.0, 1.0, 0.0);
     float hemisphere = mix(kDownAmbient, 1.0, n.y * 0.5 + 0.5);
 
+#if ROOM_SIDE == 0
+    int nearest = -2;  // no room's lamps
+#else
     int nearest = NearestRoom(world.xyz);
+#endif
     // Lamps light the room they hang in; a vertex just outside a room's box is lit by that room's
     // lamps on its room side and by the street's on its street side.
     vec3 roomLamps = vec3(0.0);
     vec3 streetLamps = vec3(0.0);
     for (int i = 0; i < uLampCount; ++i) {
         float lampRoom = uLampColor[i].a;
+#if ROOM_SIDE == 1
+        if (lampRoom != float(nearest)) continue;
+#else
         if (lampRoom != float(nearest) && lampRoom != -1.0) continue;
+#endif
         vec3 d = uLampPosition[i].xyz - world.xyz;
         float dist = length(d);
         float fall = clamp(1.0 - dist / uLampPosition[i].w, 0.0, 1.0);
@@ -116,10 +127,18 @@ void main() {
             roomLamps += lamp;
         }
     }
+#if ROOM_SIDE == 1
+    vColor = vec4(Finish(roomLamps + uInteriorAmbient[max(nearest, 0)] * hemisphere), iColor.a);
+    vRoomRgb = vColor.rgb;
+#else
     vec3 outdoor = streetLamps + uAmbient * hemisphere + uSunColor * max(dot(n, uSunTowards), 0.0);
     vColor = vec4(Finish(outdoor), iColor.a);
+#if ROOM_SIDE == 0
+    vRoomRgb = vColor.rgb;
+#else
     vRoomRgb = nearest >= 0 ? Finish(roomLamps + uInteriorAmbient[nearest] * hemisphere) : vColor.rgb;
-    if (uRoomSide == 1) vColor.rgb = vRoomRgb;
+#endif
+#endif
 }
 )";
 
