@@ -113,8 +113,7 @@ TEST_F(Saves, RestoredPiecesAskForOneNavigationBakeForAllOfThem) {
 }
 
 // Body 2 of the spawner seated on the last seat of `table`, waiting for its dish; then the app pauses.
-void SeatAndPause(RestaurantTest& test, World& world, SimulationSceneComponents& scene, Table& table) {
-    (void)test;
+void SeatAndPause(World& world, SimulationSceneComponents& scene, Table& table) {
     CustomerSpawner& bodies = *scene.customerComponents->customerSpawner;
     GameObject* body = bodies.AllCustomers().at(2).Get();
     body->SetActive(true);
@@ -132,7 +131,7 @@ TEST_F(Saves, WithTheTutorialTableGoneCustomersAtAPlacedTableAreBackOnIt) {
     Launch();
     TakeBack(Manager().Tables().at(0)->GetGameObject());
     GameObject& placed = Place(Types::Table4, {3.4f, 0.0f, 6.8f});
-    SeatAndPause(*this, *world, *scene, *placed.GetComponent<Table>());
+    SeatAndPause(*world, *scene, *placed.GetComponent<Table>());
 
     Relaunch();
     Frames(1);
@@ -149,17 +148,7 @@ TEST_F(Saves, CustomersAtTheSecondOfTwoTablesAreBackOnItAfterARelaunch) {
     GameObject& second = Place(Types::Table3, {3.4f, 0.0f, 6.8f});
     Table& table = *second.GetComponent<Table>();
     ASSERT_EQ(table.id, 2) << "after the tutorial table and the first";
-    CustomerSpawner& bodies = *scene->customerComponents->customerSpawner;
-    GameObject* body = bodies.AllCustomers().at(2).Get();
-    body->SetActive(true);
-    CustomerAI& customer = *body->GetComponent<CustomerAI>();
-    Seat& seat = *table.seats.at(3);
-    seat.empty = false;
-    seat.currentCustomer = body;
-    customer.orderedFood = scene->foodComponents->foodList->At(0);
-    customer.LoadInTable(table, seat);
-    customer.tableTask->LoadedCustomer(TableTask_Customer::States::WaitFood);
-    world->SendAppPause(true);
+    SeatAndPause(*world, *scene, table);
 
     Relaunch();
     std::vector<Furniture*> tables = Pieces(Types::Table3);
@@ -167,8 +156,8 @@ TEST_F(Saves, CustomersAtTheSecondOfTwoTablesAreBackOnItAfterARelaunch) {
     const Table& again = *tables[0]->GetComponent<Table>();
     EXPECT_EQ(again.id, 2) << "the tables come back in the order they were placed";
     const GameObject* sameBody = scene->customerComponents->customerSpawner->AllCustomers().at(2).Get();
-    EXPECT_EQ(again.seats.at(3)->currentCustomer.Get(), sameBody) << "the customer sits on the same seat";
-    EXPECT_FALSE(again.seats.at(3)->empty);
+    EXPECT_EQ(again.seats.back()->currentCustomer.Get(), sameBody) << "the customer sits on the same seat";
+    EXPECT_FALSE(again.seats.back()->empty);
     EXPECT_EQ(again.charactersUsingFurniture.size(), 1u) << "a table in use cannot be taken back";
     const Table& first = *Pieces(Types::Table1).at(0)->GetComponent<Table>();
     EXPECT_TRUE(first.AllSeatsEmpty());
