@@ -86,6 +86,10 @@ engine::Json BuildSnapshot(engine::World& world) {
     AddPassSection(world, out);
     AddCounterSection(world, out);
     AddSupplySections(world, out);
+    AddBoxSections(world, out);
+    AddPlacementSection(world, out);
+    AddInventorySection(world, out);
+    AddFurnitureSections(world, out);
     AddDemoStations(world, out);
     AddPanelsAndLog(world, out);
     return out;

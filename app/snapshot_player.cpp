@@ -7,6 +7,7 @@
 #include "player/simulation_rotation.h"
 #include "player/target_look_control.h"
 #include "snapshot_sections.h"
+#include "supplies/product_box.h"
 
 namespace app {
 
@@ -33,6 +34,10 @@ void AddPlayerSection(engine::World& world, engine::Json& out) {
     engine::Json carrying;
     if (engine::GameObject* item = holder->playersHandItem.Get()) carrying = item->Path();
     p["carrying"] = carrying;
+    engine::Json box;
+    if (const game::ProductBox* held = holder->playersCurrentBoxInHand.Get())
+        box = held->GetGameObject().Path();
+    p["box"] = box;
     if (auto* movement = body->GetComponent<game::MovementController>()) p["speed"] = movement->_speed;
     out["player"] = std::move(p);
 }

@@ -6,7 +6,7 @@
 
 namespace app {
 
-// "player": position, yaw, pitch, state, looking, carrying.
+// "player": position, yaw, pitch, state, looking, carrying, box.
 void AddPlayerSection(engine::World& world, engine::Json& out);
 // "day", "stats", "sign", "dirt".
 void AddDaySections(engine::World& world, engine::Json& out);
@@ -21,13 +21,22 @@ void AddTraySections(engine::World& world, engine::Json& out);
 void AddPassSection(engine::World& world, engine::Json& out);
 // "counter": usage, currentCustomer, offered, screen and the payment's sums.
 void AddCounterSection(engine::World& world, engine::Json& out);
-// "computer", "orders", "delivery", "boxes" (snapshot_supplies.cpp).
+// "computer", "orders", "delivery" (snapshot_supplies.cpp).
 void AddSupplySections(engine::World& world, engine::Json& out);
+// "boxes", "boxButtons", "boxLabel" (snapshot_boxes.cpp).
+void AddBoxSections(engine::World& world, engine::Json& out);
 
 // "star", "energy", "energyLabel", "energyCapacity".
 void AddStarSections(engine::World& world, engine::Json& out);
 
 // "staff", "workers".
 void AddStaffSections(engine::World& world, engine::Json& out);
+
+// "placement": active, object, areaType, valid, inside, position, yaw, turning.
+void AddPlacementSection(engine::World& world, engine::Json& out);
+// "inventory": slotCount, open, items (slot, item, quantity, button), nextSlotCost.
+void AddInventorySection(engine::World& world, engine::Json& out);
+// "furniture", "furnitureRecords", "shop" (snapshot_furniture.cpp).
+void AddFurnitureSections(engine::World& world, engine::Json& out);
 
 }  // namespace app

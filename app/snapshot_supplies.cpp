@@ -1,4 +1,4 @@
-// Snapshot sections "computer", "orders", "delivery", "boxes".
+// Snapshot sections "computer", "orders", "delivery" (the boxes have their own file).
 #include <string>
 
 #include "engine/storage/format.h"
@@ -143,22 +143,6 @@ void AddDelivery(const game::OrderComponents& holder, Json& out) {
     out["delivery"] = std::move(d);
 }
 
-void AddBoxes(engine::World& world, const game::OrderComponents& holder, Json& out) {
-    const game::OrderManager* manager = holder.orderManager.Get();
-    Json boxes = Json::Array();
-    for (const game::OrderItem* item : world.FindComponents<game::OrderItem>(false)) {
-        Json b = Json::Object();
-        b["path"] = item->GetGameObject().Path();
-        const std::string& asset = manager ? manager->AssetNameOf(item->data) : std::string();
-        if (!asset.empty())
-            b["item"] = asset;
-        else
-            b["item"] = item->data ? item->data->itemName : std::string();
-        boxes.Push(std::move(b));
-    }
-    out["boxes"] = std::move(boxes);
-}
-
 }  // namespace
 
 void AddSupplySections(engine::World& world, Json& out) {
@@ -167,7 +151,6 @@ void AddSupplySections(engine::World& world, Json& out) {
     AddComputer(*holder, world, out);
     AddOrders(*holder, out);
     AddDelivery(*holder, out);
-    AddBoxes(world, *holder, out);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>  // the C library declares these first, whatever the includer included before
 
 namespace bench {
 inline thread_local uint64_t tAllocations = 0;

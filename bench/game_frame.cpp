@@ -21,7 +21,15 @@
 //   entering main to the first frame of the restaurant less the timed phase's 5 s;
 //   ms_after_timed_phase is the time from the end of the timed phase to that frame, and
 //   ms_to_first_boot_frame the time from entering main to the end of the boot scene's first frame
-//   (window, renderer, fonts, the boot scene). Figures are the best of the runs.
+//   (window, renderer, fonts, the boot scene), split into ms_window_open (SDL's window and the GL
+//   context), ms_session_start (data directory, world, renderer programs, sound device, the boot
+//   scene's build) and the first frame itself; ms_first_restaurant_frame is the last frame's own
+//   time. The data directory is made before the clock starts. Figures are the best of the runs.
+//   After the timed phase the load takes six paced frames whatever it costs (its four build frames,
+//   the activation, the first restaurant frame): about 100 ms of the figure at 60 frames a second.
+//
+// What still allocates in play: a preferences save builds its JSON text on the game thread (its
+// write goes to the storage worker): about 70 allocations over a played day, in the frames that save.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -298,7 +306,8 @@ BENCHMARK(RenderWalking)->Unit(benchmark::kMillisecond)->Iterations(600);
 // the day ended and its statistics shown. One iteration is the whole day. speed_x is game seconds
 // per wall second; worst_frame_us the longest frame and worst_frame_at what the game was doing
 // then (0 boot scene, 1 loading, 2 first second of the restaurant, 3 the open day, 4 ending the
-// day); worst_play_frame_us the longest frame of the open day alone.
+// day); worst_play_frame_us the longest frame of the open day alone, allocs_per_play_frame the
+// game thread's heap allocations a frame of the open day (the sign hung, customers coming and going).
 void PlayedDay(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -313,10 +322,17 @@ void PlayedDay(benchmark::State& state) {
         int frames = 0;
         double worst = 0.0, worstPlay = 0.0;
         int worstAt = -1;
+        uint64_t playAllocations = 0;
+        int playFrames = 0;
         auto timed = [&](int stage) {
+            const uint64_t allocationsBefore = bench::Allocations();
             const auto before = Clock::now();
             session.Step();
             const double us = std::chrono::duration<double, std::micro>(Clock::now() - before).count();
+            if (stage == 3) {
+                playAllocations += bench::Allocations() - allocationsBefore;
+                ++playFrames;
+            }
             ++frames;
             if (us > worst) {
                 worst = us;
@@ -366,6 +382,9 @@ void PlayedDay(benchmark::State& state) {
         state.counters["worst_frame_us"] = worst;
         state.counters["worst_frame_at"] = worstAt;
         state.counters["worst_play_frame_us"] = worstPlay;
+        if (bench::kAllocationsCounted && playFrames > 0) {
+            state.counters["allocs_per_play_frame"] = static_cast<double>(playAllocations) / playFrames;
+        }
         session.Quit();
     }
 }
@@ -379,6 +398,9 @@ double Ms(Clock::time_point from, Clock::time_point to) {
 
 // The child: boots once, paced like the window loop, and prints its figures on one line.
 int BootChild(bool inWindow) {
+    // The data directory is laid out before the clock starts: a player's is on disk already, and
+    // the seeded preferences' fsync (10-20 ms here) is the harness's, not the game's.
+    const app::Options options = Options(inWindow ? "boot-window" : "boot", !inWindow);
     const auto start = Clock::now();
     std::string error;
     std::unique_ptr<engine::Window> window;
@@ -389,11 +411,13 @@ int BootChild(bool inWindow) {
             return 1;
         }
     }
-    app::Session session(Options(inWindow ? "boot-window" : "boot", !inWindow), window.get());
+    const auto windowOpen = Clock::now();
+    app::Session session(options, window.get());
     if (!session.Start(&error)) {
         std::printf("error %s\n", error.c_str());
         return 1;
     }
+    const auto started = Clock::now();
     float timeout = 0.0f;
     if (auto* boot = session.GetWorld().FindComponent<game::BootGame>()) timeout = boot->timeout;
     Clock::time_point timedEnd{};
@@ -413,20 +437,23 @@ int BootChild(bool inWindow) {
                                         1.0 / game::BootGame::kTargetFrameRate));
         if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
     }
+    const auto lastLoading = Clock::now();
     session.Step();  // the first frame of the restaurant
     const auto first = Clock::now();
     double bake = 0.0;
     if (const engine::NavigationSystem* nav = engine::NavigationSystem::Find(session.GetWorld()))
         bake = nav->LastBakeMilliseconds();
-    std::printf("boot %.3f %.3f %.3f %d %.3f\n", Ms(start, first) - timeout * 1000.0,
+    std::printf("boot %.3f %.3f %.3f %d %.3f %.3f %.3f %.3f\n", Ms(start, first) - timeout * 1000.0,
                 timedEnd == Clock::time_point{} ? -1.0 : Ms(timedEnd, first), bake, frames,
-                Ms(start, firstFrame));
+                Ms(start, firstFrame), Ms(start, windowOpen), Ms(windowOpen, started),
+                Ms(lastLoading, first));
     session.Quit();
     return 0;
 }
 
 // Runs this program again as a boot child and reads its line.
-bool SpawnBoot(bool inWindow, std::array<double, 5>& figures, std::string& why) {
+constexpr size_t kBootFigures = 8;
+bool SpawnBoot(bool inWindow, std::array<double, kBootFigures>& figures, std::string& why) {
     int fds[2];
     if (pipe(fds) != 0) {
         why = "no pipe";
@@ -455,8 +482,10 @@ bool SpawnBoot(bool inWindow, std::array<double, 5>& figures, std::string& why) 
     int status = 0;
     waitpid(pid, &status, 0);
     const size_t at = out.rfind("boot ");
-    if (at == std::string::npos || std::sscanf(out.c_str() + at, "boot %lf %lf %lf %lf %lf", &figures[0],
-                                               &figures[1], &figures[2], &figures[3], &figures[4]) != 5) {
+    if (at == std::string::npos ||
+        std::sscanf(out.c_str() + at, "boot %lf %lf %lf %lf %lf %lf %lf %lf", &figures[0], &figures[1],
+                    &figures[2], &figures[3], &figures[4], &figures[5], &figures[6],
+                    &figures[7]) != static_cast<int>(kBootFigures)) {
         why = "the boot child said: " + out.substr(0, 200);
         return false;
     }
@@ -464,10 +493,11 @@ bool SpawnBoot(bool inWindow, std::array<double, 5>& figures, std::string& why) 
 }
 
 void Boot(benchmark::State& state, bool inWindow) {
-    std::array<double, 5> sum{}, best{1e30, 1e30, 1e30, 0, 1e30};
+    std::array<double, kBootFigures> sum{}, best{};
+    best.fill(1e30);
     int runs = 0;
     for (auto _ : state) {
-        std::array<double, 5> f{};
+        std::array<double, kBootFigures> f{};
         std::string why;
         if (!SpawnBoot(inWindow, f, why)) {
             state.SkipWithError(why.c_str());
@@ -478,7 +508,7 @@ void Boot(benchmark::State& state, bool inWindow) {
             best[i] = std::min(best[i], f[i]);
         }
         best[3] = f[3];
-        best[4] = std::min(best[4], f[4]);
+        for (size_t i = 4; i < kBootFigures; ++i) best[i] = std::min(best[i], f[i]);
         ++runs;
     }
     state.counters["ms_past_timed_phase"] = best[0];
@@ -486,6 +516,9 @@ void Boot(benchmark::State& state, bool inWindow) {
     state.counters["navmesh_bake_ms"] = best[2];
     state.counters["boot_frames"] = best[3];
     state.counters["ms_to_first_boot_frame"] = best[4];
+    state.counters["ms_window_open"] = best[5];
+    state.counters["ms_session_start"] = best[6];
+    state.counters["ms_first_restaurant_frame"] = best[7];
     state.counters["ms_past_timed_mean"] = runs ? sum[0] / runs : 0.0;
 }
 

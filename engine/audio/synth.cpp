@@ -38,6 +38,7 @@ struct Cache {
     std::mutex mutex;
     std::map<std::string, AudioClipPtr, std::less<>> slots;
     std::thread worker;
+    bool prewarmedLoops = false;  // the worker's run builds the loops too
 
     // The recipes are made before the cache, so they are destroyed after it: at exit the cache
     // joins a prewarm still under way while the list it walks is still there.
@@ -119,12 +120,22 @@ void Synth::Prewarm() {
     for (const Recipe& r : Recipes()) (void)TheCache().Get(r)->SampleCount();
 }
 
-void Synth::PrewarmInBackground() {
+void Synth::PrewarmInBackground(Clips which) {
     Cache& cache = TheCache();
-    std::lock_guard<std::mutex> lock(cache.mutex);
-    if (cache.worker.joinable()) return;  // under way or done: once a process, or until a clear
-    cache.worker = std::thread([&cache] {
-        for (const Recipe& r : Recipes()) (void)cache.Get(r)->SampleCount();
+    std::unique_lock<std::mutex> lock(cache.mutex);
+    const bool loops = which == Clips::All;
+    // Under way or done: once a process (or until a clear), unless the loops are wanted now too.
+    if (cache.worker.joinable()) {
+        if (!loops || cache.prewarmedLoops) return;
+        lock.unlock();
+        cache.Join();
+        lock.lock();
+    }
+    cache.prewarmedLoops = loops;
+    cache.worker = std::thread([&cache, loops] {
+        for (const Recipe& r : Recipes()) {
+            if (loops || !r.loop) (void)cache.Get(r)->SampleCount();
+        }
     });
 }
 
@@ -133,6 +144,7 @@ void Synth::ClearCache() {
     cache.Join();
     std::lock_guard<std::mutex> lock(cache.mutex);
     cache.slots.clear();
+    cache.prewarmedLoops = false;
 }
 
 }  // namespace engine

@@ -44,7 +44,12 @@ class Synth {
     // long before the timed loading bar ends. A clip asked for meanwhile is built by the caller,
     // or waited for if the worker is building it, so every caller gets the same samples whenever
     // it asks. The worker runs once a process (again after ClearCache); Register waits for it.
-    static void PrewarmInBackground();
+    //
+    // OneShots builds only the clips that are not loops (a few milliseconds in all): a run with no
+    // sound output never needs a loop's samples, but a bell rung in play needs its length, and
+    // building it then would stall and allocate in that frame. A later call for more builds the rest.
+    enum class Clips { All, OneShots };
+    static void PrewarmInBackground(Clips which = Clips::All);
     // Drops the cached clips (sources that hold one keep it), after waiting for the worker.
     static void ClearCache();
 };

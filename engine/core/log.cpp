@@ -25,6 +25,8 @@ LogState& State() {
     static LogState state;
     return state;
 }
+// Made while the program loads, not by the first line logged in play (an angry customer's).
+[[maybe_unused]] const bool kStateMade = (State(), true);
 
 }  // namespace
 
@@ -156,9 +158,10 @@ size_t LogCapture::Count(LogLevel level) const {
     return count;
 }
 
-std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string out;
-    out.reserve(pattern.size() + 16);
+namespace {
+// Walks `pattern`, handing each piece to `put`: a literal character or the text of a hole.
+template <typename Put>
+void FillHoles(std::string_view pattern, std::initializer_list<std::string_view> args, Put&& put) {
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '{') {
             size_t close = pattern.find('}', i + 1);
@@ -173,15 +176,33 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
                     index = index * 10 + static_cast<size_t>(pattern[k] - '0');
                 }
                 if (digits && index < args.size()) {
-                    out.append(*(args.begin() + index));
+                    put(*(args.begin() + index));
                     i = close;
                     continue;
                 }
             }
         }
-        out.push_back(pattern[i]);
+        put(pattern.substr(i, 1));
     }
+}
+}  // namespace
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    FillHoles(pattern, args, [&out](std::string_view piece) { out.append(piece); });
     return out;
+}
+
+std::string_view FormatInto(std::span<char> buffer, std::string_view pattern,
+                            std::initializer_list<std::string_view> args) {
+    size_t used = 0;
+    FillHoles(pattern, args, [&](std::string_view piece) {
+        const size_t n = std::min(piece.size(), buffer.size() - used);
+        std::copy_n(piece.data(), n, buffer.data() + used);
+        used += n;
+    });
+    return {buffer.data(), used};
 }
 
 }  // namespace engine

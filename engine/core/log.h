@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,5 +75,9 @@ class LogCapture {
 
 // Replaces "{0}", "{1}", ... with the given texts; other braces are kept as they are.
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args);
+// The same into `buffer`, cut off at its size: for messages of events in play, which must not
+// allocate (a line of the log goes into the log's reserved history).
+std::string_view FormatInto(std::span<char> buffer, std::string_view pattern,
+                            std::initializer_list<std::string_view> args);
 
 }  // namespace engine

@@ -39,6 +39,8 @@ TweenSystem::TweenSystem(World& world_) : world(world_) {
     freeSlots.reserve(kReservedLive);
     pendingFree.reserve(kReservedCompletions);
     completions.reserve(kReservedCompletions);
+    // The first chunk now, with the world: the first tween of play (a coin's flight) must not make it.
+    Grow();
 }
 
 TweenSystem::~TweenSystem() = default;

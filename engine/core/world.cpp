@@ -501,12 +501,10 @@ void World::DestroyComponentNow(Component& c) {
 // ---------------------------------------------------------------- scheduled calls
 void World::ScheduleCall(Component& owner, std::string_view name, float delay, float period,
                          std::function<void()> call) {
-    auto known = callNames.find(name);
-    if (known == callNames.end()) known = callNames.emplace(name).first;
     ScheduledCall sc;
     sc.owner = &owner;
     sc.ownerRaw = &owner;
-    sc.name = *known;
+    sc.name = callNames.Intern(name);
     sc.delay = std::max(0.0, static_cast<double>(delay));
     sc.period = period;
     sc.addedFrame = time.frameCount;

@@ -21,12 +21,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/name_table.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_graph.h"
 #include "engine/core/time.h"
@@ -222,8 +222,8 @@ class World {
     };
     // Every name a call was scheduled under, kept for the world's life: a call holds a view of
     // its name, so scheduling again under a known name allocates nothing (a door that closes
-    // behind every passer-by reschedules the same call all day).
-    std::set<std::string, std::less<>> callNames;
+    // behind every passer-by reschedules the same call all day), and neither does a new one.
+    NameTable callNames;
     struct DelayedDestroy {
         Ref<GameObject> target;
         float remaining;

@@ -1,13 +1,16 @@
 // Contacts: trigger pairs, new collision pairs, and the delivery of their events.
 //
-// Triggers: Bullet's ghost objects list candidates from loose bounding boxes, which overlap early and
-// part late. Every step each candidate is confirmed with a shape-against-shape test, so an enter
-// fires when the shapes first touch and an exit when they part. A pair's enter is "announced" once
-// delivered; an exit is only ever sent for an announced pair, and only once, whether the pair parts
-// in the step or one side leaves the world.
+// Triggers: Bullet's ghost objects list candidates from the broadphase's loose bounding boxes, which
+// overlap early and part late. Every step each candidate is confirmed shape against shape (GJK on
+// the convex cores, margins added back, all on the stack: no collision algorithm, manifold or
+// result is made, so the pass allocates nothing), so an enter fires when the shapes first touch and
+// an exit when they part. A pair's enter is "announced" once delivered; an exit is only ever sent
+// for an announced pair, and only once, whether the pair parts in the step or one side leaves the
+// world.
 //
 // [SECTION] Trigger pairs   [SECTION] Collision pairs   [SECTION] Forgetting   [SECTION] Delivery
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -34,30 +37,26 @@ Vector3 FromBt(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
 
-// Collects the colliders a trigger touches, as pair keys.
-class TriggerTouch final : public btCollisionWorld::ContactResultCallback {
-  public:
-    TriggerTouch(const PhysicsWorld::Impl& impl_, const btCollisionObject* ghost_, uint32_t triggerId_,
-                 std::vector<uint64_t>& keys_)
-        : impl(impl_), ghost(ghost_), triggerId(triggerId_), keys(keys_) {}
+bool BoxesOverlap(const btVector3& lowA, const btVector3& highA, const btVector3& lowB,
+                  const btVector3& highB) {
+    return lowA.x() <= highB.x() && lowB.x() <= highA.x() && lowA.y() <= highB.y() && lowB.y() <= highA.y() &&
+           lowA.z() <= highB.z() && lowB.z() <= highA.z();
+}
 
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() > kTriggerTouchDistance) return 0;
-        const btCollisionObjectWrapper* other = a->getCollisionObject() == ghost ? b : a;
-        const ColliderProxy* proxy = impl.Resolve(other->getCollisionObject(), other->m_index);
-        if (!proxy) return 0;
-        const uint64_t key = detail::PairKey(triggerId, proxy->id);
-        if (keys.empty() || keys.back() != key) keys.push_back(key);
-        return 0;
+// Whether two convex shapes touch: GJK between their cores (a box shrunk by its margin, a sphere's
+// centre, a capsule's segment), then the margins taken off the distance. Cores that intersect touch
+// at once; should GJK give up (degenerate simplices), EPA decides.
+bool ConvexTouch(const btConvexShape* a, const btTransform& ta, const btConvexShape* b,
+                 const btTransform& tb) {
+    btVector3 guess = tb.getOrigin() - ta.getOrigin();
+    if (guess.length2() < SIMD_EPSILON) guess = btVector3(1, 0, 0);
+    btGjkEpaSolver2::sResults r;
+    if (btGjkEpaSolver2::Distance(a, ta, b, tb, guess, r)) {
+        return r.distance - a->getMargin() - b->getMargin() <= kTriggerTouchDistance;
     }
-
-  private:
-    const PhysicsWorld::Impl& impl;
-    const btCollisionObject* ghost;
-    uint32_t triggerId;
-    std::vector<uint64_t>& keys;
-};
+    if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    return btGjkEpaSolver2::Penetration(a, ta, b, tb, guess, r);
+}
 
 Vector3 VelocityOf(const ColliderProxy& p) {
     return p.body && !p.body->kinematic ? p.body->preStepVelocity : Vector3{};
@@ -75,6 +74,10 @@ void PhysicsWorld::Impl::FindTriggerPairs() {
         if (!slot || !slot->homed || slot->role != Role::Trigger) continue;
         const ColliderProxy& trigger = *slot;
         auto* ghost = static_cast<btGhostObject*>(trigger.object.get());
+        const btBroadphaseProxy* ghostBox = ghost->getBroadphaseHandle();
+        if (!ghostBox) continue;
+        const auto* ghostShape = static_cast<const btConvexShape*>(ghost->getCollisionShape());
+        const btTransform& ghostPose = ghost->getWorldTransform();
         const int count = ghost->getNumOverlappingObjects();
         for (int i = 0; i < count; ++i) {
             btCollisionObject* other = ghost->getOverlappingObject(i);
@@ -90,8 +93,34 @@ void PhysicsWorld::Impl::FindTriggerPairs() {
             } else {
                 continue;
             }
-            TriggerTouch touch(*this, ghost, trigger.id, foundTriggerKeys);
-            world->contactPairTest(ghost, other, touch);
+            const btBroadphaseProxy* otherBox = other->getBroadphaseHandle();
+            if (!otherBox || !BoxesOverlap(ghostBox->m_aabbMin, ghostBox->m_aabbMax, otherBox->m_aabbMin,
+                                           otherBox->m_aabbMax)) {
+                continue;  // a candidate the broadphase has not yet let go of
+            }
+            if (other->getUserIndex() == detail::kColliderTag) {
+                const auto* o = static_cast<const ColliderProxy*>(other->getUserPointer());
+                const auto* shape = static_cast<const btConvexShape*>(other->getCollisionShape());
+                if (ConvexTouch(ghostShape, ghostPose, shape, other->getWorldTransform())) {
+                    foundTriggerKeys.push_back(detail::PairKey(trigger.id, o->id));
+                }
+                continue;
+            }
+            // A body: each part of its compound on its own, keyed by the part's collider.
+            const auto* body = static_cast<const BodyProxy*>(other->getUserPointer());
+            const auto* compound = static_cast<const btCompoundShape*>(other->getCollisionShape());
+            const int parts = std::min(compound->getNumChildShapes(), static_cast<int>(body->parts.size()));
+            for (int k = 0; k < parts; ++k) {
+                const btTransform pose = other->getWorldTransform() * compound->getChildTransform(k);
+                const auto* shape = static_cast<const btConvexShape*>(compound->getChildShape(k));
+                btVector3 low, high;
+                shape->getAabb(pose, low, high);
+                if (!BoxesOverlap(ghostBox->m_aabbMin, ghostBox->m_aabbMax, low, high)) continue;
+                if (ConvexTouch(ghostShape, ghostPose, shape, pose)) {
+                    foundTriggerKeys.push_back(
+                        detail::PairKey(trigger.id, body->parts[static_cast<size_t>(k)]->id));
+                }
+            }
         }
     }
     std::sort(foundTriggerKeys.begin(), foundTriggerKeys.end());

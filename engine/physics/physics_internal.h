@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -63,6 +64,10 @@ struct ShapeDims {
 
 // Routes Bullet's allocations to pools (physics_memory.cpp); before any Bullet object exists.
 void InstallBulletPools();
+// Leaves a headroom of free blocks in every size class of this thread's pools (a few hundred KB at
+// most), so that play can outgrow the load's peak without reaching malloc.
+void TopUpBulletPools();
+size_t FreeBulletBlocks(size_t sizeClass);  // this thread's, for tests
 
 // Pure geometry, no physics world needed.
 ShapeDims ComputeDims(const Collider& collider, Vector3 absLossyScale);
@@ -157,6 +162,13 @@ struct PendingContact {
     Collision forB;
 };
 
+// One collider a ray crossed, before it is sorted and turned into a hit.
+struct RayFound {
+    ColliderProxy* proxy = nullptr;
+    float fraction = 1.0f;
+    Vector3 normal;
+};
+
 inline uint64_t PairKey(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
@@ -192,11 +204,22 @@ struct PhysicsWorld::Impl {
     std::vector<uint32_t> freeBodyIds;
     size_t colliderCount = 0;
     size_t bodyCount = 0;
+    // Proxies of colliders and bodies that left, kept for the next to enter: a table's pop-up or a
+    // box picked up enters and leaves all day, and a fresh proxy each time would be an allocation.
+    static constexpr size_t kSpareColliders = 64;  // kept ready after a scene comes in
+    static constexpr size_t kSpareBodies = 16;
+    void TopUpSpares();
+    std::vector<std::unique_ptr<detail::ColliderProxy>> spareColliders;
+    std::vector<std::unique_ptr<detail::BodyProxy>> spareBodies;
+    std::vector<Collider*> collidersBelow;               // scratch of Add(Rigidbody)
+    std::vector<detail::ColliderProxy*> proxiesLeaving;  // scratch of Remove(Rigidbody)
 
     // Settings.
     uint32_t collisionMask[32];
     Vector3 gravity;
     float fixedStep = 0.02f;  // seconds, the last fixed step taken
+    // A scene came in (or the world is new): top the pools and the spare proxies up after the next step.
+    bool topUpAfterStep = true;
 
     // Contacts.
     std::vector<detail::TriggerPair> triggerPairs;  // sorted by key
@@ -209,6 +232,38 @@ struct PhysicsWorld::Impl {
     std::vector<detail::PendingContact> deferredExits;         // exits of colliders that left the world
     std::vector<std::vector<Ref<Component>>> listenerScratch;  // one list per delivery depth
     int deliveryDepth = 0;
+
+    // Queries.
+    std::vector<detail::RayFound> rayFound;  // scratch of RaycastAll
+
+    // A proxy as freshly made, from the spares when there is one.
+    template <typename Proxy>
+    static std::unique_ptr<Proxy> TakeSpare(std::vector<std::unique_ptr<Proxy>>& spares) {
+        if (spares.empty()) return std::make_unique<Proxy>();
+        std::unique_ptr<Proxy> proxy = std::move(spares.back());
+        spares.pop_back();
+        return proxy;
+    }
+    // Clears a proxy that left (its destructor lets go of its transform and its Bullet objects) and
+    // keeps it; a body proxy keeps the room of its part lists.
+    template <typename Proxy>
+    static void KeepSpare(std::vector<std::unique_ptr<Proxy>>& spares, std::unique_ptr<Proxy> proxy) {
+        Proxy* p = proxy.get();
+        if constexpr (std::is_same_v<Proxy, detail::BodyProxy>) {
+            std::vector<detail::ColliderProxy*> parts = std::move(p->parts);
+            std::vector<detail::ColliderProxy*> triggers = std::move(p->triggers);
+            std::destroy_at(p);
+            std::construct_at(p);
+            parts.clear();
+            triggers.clear();
+            p->parts = std::move(parts);
+            p->triggers = std::move(triggers);
+        } else {
+            std::destroy_at(p);
+            std::construct_at(p);
+        }
+        spares.push_back(std::move(proxy));
+    }
 
     // ---- physics_world.cpp (bodies: physics_bodies.cpp)
     detail::ColliderProxy* ColliderById(uint32_t id) const {

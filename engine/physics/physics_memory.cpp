@@ -4,6 +4,11 @@
 // system allocator. The broadphase moves a collider that code moves between its two trees, giving
 // back one node and taking another on every such move; with the pools that is a list pop and push.
 //
+// The free lists only hold what was given back, so the first time play goes past the busiest
+// moment so far (one more pair, one more tree node) the block would come from malloc mid-frame.
+// TopUpBulletPools, run once a scene has come into the world, leaves a headroom of free blocks in
+// every class for play to grow into.
+//
 // Blocks carry a 16-byte header with their size class, since Bullet's free passes no size. Blocks
 // are kept for the life of the process (a free list only grows to the peak of the busiest world);
 // blocks above the largest class go to malloc and back. The lists are per thread, so a pop or push
@@ -31,8 +36,13 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// Free blocks kept after a top-up: many of the small classes (tree nodes, pairs, shapes, objects),
+// a few of the large ones (arrays that double).
+constexpr std::array<uint32_t, kClassCount> kHeadroom = {256, 256, 256, 128, 32, 16, 16, 16};
+
 // Plain pointers, no destructor: Bullet may free while the thread's (or the process's) teardown runs.
 thread_local std::array<FreeBlock*, kClassCount> tLists{};
+thread_local std::array<uint32_t, kClassCount> tFreeCounts{};
 
 int ClassOf(size_t size) {
     size_t capacity = kSmallestClass;
@@ -52,6 +62,7 @@ void* PoolAlloc(size_t size) {
     if (c >= 0) {
         if (FreeBlock* head = tLists[static_cast<size_t>(c)]) {
             tLists[static_cast<size_t>(c)] = head->next;
+            --tFreeCounts[static_cast<size_t>(c)];
             block = reinterpret_cast<unsigned char*>(head);
         }
         if (!block) block = static_cast<unsigned char*>(std::malloc(kHeader + CapacityOf(c)));
@@ -74,8 +85,24 @@ void PoolFree(void* p) {
     auto* free = reinterpret_cast<FreeBlock*>(block);
     free->next = tLists[c];
     tLists[c] = free;
+    ++tFreeCounts[c];
 }
 }  // namespace
+
+void TopUpBulletPools() {
+    for (size_t c = 0; c < kClassCount; ++c) {
+        while (tFreeCounts[c] < kHeadroom[c]) {
+            auto* block = static_cast<unsigned char*>(std::malloc(kHeader + CapacityOf(static_cast<int>(c))));
+            if (!block) return;
+            *reinterpret_cast<uint32_t*>(block) = static_cast<uint32_t>(c);
+            PoolFree(block + kHeader);
+        }
+    }
+}
+
+size_t FreeBulletBlocks(size_t sizeClass) {
+    return sizeClass < kClassCount ? tFreeCounts[sizeClass] : 0;
+}
 
 void InstallBulletPools() {
     // Before the first Bullet allocation, and once: a block must go back to the allocator it came from.

@@ -82,7 +82,7 @@ btTransform ShapeTransform(const Collider& collider) {
 // Bullet's narrow phase during the step skips what this game never needs resolved: triggers (their
 // own pass confirms them after the step) and pairs of which neither side can move in response. This
 // sits in the near callback, not in needsCollision: Bullet's box algorithms also ask needsCollision
-// when a trigger's contactPairTest builds them, and would then report nothing.
+// when the sphere and box queries' contactTest builds them, and would then report nothing.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -123,6 +123,10 @@ PhysicsWorld::Impl::Impl() : gravity(PhysicsWorld::kDefaultGravity) {
     homeless.reserve(256);
     movedColliders.reserve(256);
     bodies.reserve(64);
+    spareColliders.reserve(256);
+    spareBodies.reserve(64);
+    collidersBelow.reserve(32);
+    proxiesLeaving.reserve(32);
     triggerPairs.reserve(64);
     triggerScratch.reserve(64);
     foundTriggerKeys.reserve(64);
@@ -131,6 +135,7 @@ PhysicsWorld::Impl::Impl() : gravity(PhysicsWorld::kDefaultGravity) {
     foundCollisions.reserve(32);
     pending.reserve(64);
     deferredExits.reserve(16);
+    rayFound.reserve(64);
     // Listener lists for nested deliveries (a listener whose reaction ends other contacts).
     listenerScratch.resize(4);
     for (auto& list : listenerScratch) list.reserve(32);
@@ -206,7 +211,7 @@ void PhysicsWorld::Add(Collider& collider) {
         id = static_cast<uint32_t>(m.colliders.size());
         m.colliders.emplace_back();
     }
-    m.colliders[id] = std::make_unique<ColliderProxy>();
+    m.colliders[id] = m.TakeSpare(m.spareColliders);
     ColliderProxy& proxy = *m.colliders[id];
     proxy.collider = &collider;
     proxy.id = id;
@@ -229,7 +234,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     m.Unhome(*proxy);
     collider.proxy_ = nullptr;
     const uint32_t id = proxy->id;
-    m.colliders[id].reset();
+    m.KeepSpare(m.spareColliders, std::move(m.colliders[id]));
     m.freeColliderIds.push_back(id);
     --m.colliderCount;
     m.FlushDeferredExits();
@@ -246,7 +251,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
         id = static_cast<uint32_t>(m.bodies.size());
         m.bodies.emplace_back();
     }
-    m.bodies[id] = std::make_unique<BodyProxy>();
+    m.bodies[id] = m.TakeSpare(m.spareBodies);
     BodyProxy& proxy = *m.bodies[id];
     proxy.rigidbody = &body;
     proxy.id = id;
@@ -254,7 +259,8 @@ void PhysicsWorld::Add(Rigidbody& body) {
     body.proxy_ = &proxy;
     ++m.bodyCount;
     // Colliders at and below the body that already are in the world move into it at the next sync.
-    std::vector<Collider*> below;
+    std::vector<Collider*>& below = m.collidersBelow;
+    below.clear();
     body.GetGameObject().GetComponentsInChildren<Collider>(below, false);
     for (Collider* c : below) {
         if (c->proxy_) m.Unhome(*c->proxy_);
@@ -266,14 +272,15 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     if (!proxy) return;
     Impl& m = *impl;
     // Its colliders stay in the world; the next sync makes them static (or parts of a body above).
-    const std::vector<ColliderProxy*> parts = proxy->parts;
-    for (ColliderProxy* p : parts) m.Unhome(*p);
-    const std::vector<ColliderProxy*> riders = proxy->triggers;
-    for (ColliderProxy* p : riders) m.Unhome(*p);
+    // Unhome takes each collider off the lists it walks: walk copies.
+    std::vector<ColliderProxy*>& leaving = m.proxiesLeaving;
+    leaving.assign(proxy->parts.begin(), proxy->parts.end());
+    leaving.insert(leaving.end(), proxy->triggers.begin(), proxy->triggers.end());
+    for (ColliderProxy* p : leaving) m.Unhome(*p);
     m.RemoveBodyFromWorld(*proxy);
     body.proxy_ = nullptr;
     const uint32_t id = proxy->id;
-    m.bodies[id].reset();
+    m.KeepSpare(m.spareBodies, std::move(m.bodies[id]));
     m.freeBodyIds.push_back(id);
     --m.bodyCount;
 }
@@ -574,6 +581,22 @@ void PhysicsWorld::Impl::Step(float dt) {
 void PhysicsWorld::OnFixedStep(float dt) {
     if (impl->colliderCount == 0 && impl->bodyCount == 0) return;
     impl->Step(dt);
+    if (impl->topUpAfterStep) {
+        // The new scene's colliders are all in the world now; what play adds on top comes from here.
+        impl->topUpAfterStep = false;
+        detail::TopUpBulletPools();
+        impl->TopUpSpares();
+    }
+}
+
+void PhysicsWorld::Impl::TopUpSpares() {
+    while (spareColliders.size() < kSpareColliders)
+        spareColliders.push_back(std::make_unique<ColliderProxy>());
+    while (spareBodies.size() < kSpareBodies) spareBodies.push_back(std::make_unique<BodyProxy>());
+}
+
+void PhysicsWorld::OnSceneActivating(Scene&) {
+    impl->topUpAfterStep = true;
 }
 
 // ---------------------------------------------------------------- [SECTION] Settings

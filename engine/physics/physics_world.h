@@ -48,6 +48,8 @@ class PhysicsWorld final : public System {
 
     int Order() const override { return kOrder; }
     void OnFixedStep(float dt) override;
+    // After the scene's first step, the pools get headroom for play to grow into.
+    void OnSceneActivating(Scene& scene) override;
 
     Vector3 Gravity() const;
     void SetGravity(Vector3 metresPerSecondSquared);

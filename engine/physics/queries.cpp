@@ -50,11 +50,7 @@ struct QueryFilter {
     }
 };
 
-struct RayFound {
-    ColliderProxy* proxy = nullptr;
-    float fraction = 1.0f;
-    Vector3 normal;
-};
+using detail::RayFound;
 
 class RayCallback final : public btCollisionWorld::RayResultCallback {
   public:
@@ -102,7 +98,7 @@ class SphereCallback final : public btCollisionWorld::ContactResultCallback {
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() > 0.0f) return 0;
+        if (cp.getDistance() > -touchSlack) return 0;
         const btCollisionObjectWrapper* other = a->getCollisionObject() == probe ? b : a;
         ColliderProxy* p = impl.Resolve(other->getCollisionObject(), other->m_index);
         if (!filter.Accepts(p)) return 0;
@@ -113,6 +109,8 @@ class SphereCallback final : public btCollisionWorld::ContactResultCallback {
     }
 
     bool found = false;
+    // Metres of depth a contact needs to count; 0 counts a touch.
+    float touchSlack = 0.0f;
 
   private:
     const PhysicsWorld::Impl& impl;
@@ -161,7 +159,7 @@ int PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMa
     float length = 0.0f;
     if (!MakeSegment(ray, maxDistance, from, to, length)) return 0;
     impl->Sync(false);
-    thread_local std::vector<RayFound> found;  // reused: repeated queries do not allocate
+    std::vector<RayFound>& found = impl->rayFound;  // reserved with the world: a touch does not allocate
     found.clear();
     RayCallback callback(*impl, {layerMask, triggers}, &found);
     impl->world->rayTest(from, to, callback);
@@ -203,6 +201,10 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask
     return static_cast<int>(out.size());
 }
 
+// Metres: boxes closer than this to sharing only a face do not overlap (a table pushed flush
+// against another still fits), well under any gap a player could see.
+constexpr float kBoxTouchSlack = 1e-3f;
+
 // A box probe at any angle: the placer asks it whether a piece fits where it stands this frame,
 // without waiting a fixed step for the trigger events to catch up.
 static int OverlapBoxIn(PhysicsWorld& world, Vector3 center, Vector3 halfExtents, Quaternion rotation,
@@ -220,6 +222,7 @@ static int OverlapBoxIn(PhysicsWorld& world, Vector3 center, Vector3 halfExtents
     probe.setWorldTransform(
         btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w).normalized(), ToBt(center)));
     SphereCallback callback(impl, {layerMask, triggers}, &probe, &out);
+    callback.touchSlack = kBoxTouchSlack;
     impl.world->contactTest(&probe, callback);
     return static_cast<int>(out.size());
 }

@@ -60,6 +60,15 @@ class UIRegistry : public System {
         GameObject* surfaceHandler = nullptr;
     };
 
+    // Room up front for a full restaurant's canvases (every customer's bubble and pop-up): a pass
+    // that outgrew its kept vectors would allocate in the middle of play.
+    UIRegistry() {
+        canvases.reserve(256);
+        nodes.reserve(2048);
+        layers.reserve(256);
+        pending.reserve(64);
+    }
+
     static UIRegistry& Of(World& world);
     static UIRegistry* Find(World& world) { return world.GetSystem<UIRegistry>(); }
 

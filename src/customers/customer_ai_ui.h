@@ -15,6 +15,10 @@ class CustomerAIUI : public engine::Component {
     engine::Ref<engine::GameObject> bubble;
     engine::Ref<engine::Label> bubbleText;
 
+    // Characters the bubble's text has room for from the start (the longest line fits), so that
+    // opening it in play allocates nothing.
+    static constexpr size_t kBubbleTextReserve = 64;
+
     // Counts down a timed bubble.
     void OnUpdate() override;
 

@@ -18,11 +18,22 @@ class FurnitureEffects : public engine::Component {
     // The customers using the piece; a piece with users cannot be taken back.
     std::vector<engine::Ref<CustomerAI>> charactersUsingFurniture;
 
+    // Set by the inventory before Destroyed() when it flies the piece's object in itself: the hook
+    // then takes the piece out of the restaurant (its lists, the furniture file) but leaves the
+    // object, which the fly-in destroys when it lands.
+    bool objectKeptForFlyIn = false;
+
     virtual void EnteredPlacing() {}
     virtual void ExitedPlacing() {}
     virtual void Placed() {}
     virtual void Loaded() {}
     virtual void Destroyed() {}
+
+  protected:
+    // What a Destroyed() override ends with: the object goes now, unless the fly-in keeps it.
+    void RemoveObject() {
+        if (!objectKeptForFlyIn) engine::Destroy(&GetGameObject());
+    }
 };
 
 }  // namespace game

@@ -56,6 +56,8 @@ void Table::Placed() {
     ExitedPlacing();
     Show(tableBigCollider, true);
     if (RestaurantManager* manager = FromScene(&SceneRegistry::restaurantManager)) {
+        // A table taken back earlier no longer counts: ids are places in the list as saved.
+        manager->CheckTableListToClean();
         id = manager->TableCount();
         manager->AddTable(*this);
     }
@@ -67,6 +69,7 @@ void Table::Loaded() {
     Show(tableBigCollider, true);
     RestaurantManager* manager = FromScene(&SceneRegistry::restaurantManager);
     if (!manager) return;
+    manager->CheckTableListToClean();
     manager->AddTable(*this);
     id = manager->TableCount() - 1;
     if (TableSaveLoad* saves = manager->tableSaveLoad.Get()) saves->Load(id);
@@ -78,7 +81,7 @@ void Table::Destroyed() {
     } else if (furnitureRecords.remove) {
         furnitureRecords.remove(*this);
     }
-    engine::Destroy(&GetGameObject());
+    RemoveObject();
 }
 
 TableEntry* Table::GetTableEntry() const {

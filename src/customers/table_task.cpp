@@ -2,6 +2,7 @@
 // [SECTION] Restoring   [SECTION] Pop-ups
 #include "customers/table_task.h"
 
+#include <array>
 #include <cassert>
 
 #include "customers/ai_movement.h"
@@ -219,9 +220,13 @@ void TableTask_Customer::LeftTable(CustomerAI& c) {
 
 void TableTask_Customer::GetAngry(CustomerAI& c) {
     const CustomerComponents* cc = Components();
-    const std::string& reaction = cc ? cc->GetARandomAngryReaction() : std::string();
+    // A view and a line on the stack: an angry customer allocates nothing.
+    const std::string_view reaction =
+        cc ? std::string_view(cc->GetARandomAngryReaction()) : std::string_view();
     if (CustomerAIUI* ui = c.ui.Get()) ui->OpenBubbleWithText(reaction, kAngryBubbleSeconds);
-    engine::Log::Info(engine::Format("{0} leaves angry: {1}", {c.GetGameObject().Name(), reaction}));
+    std::array<char, kLogLineBytes> line;
+    engine::Log::Info(
+        engine::FormatInto(line, "{0} leaves angry: {1}", {c.GetGameObject().Name(), reaction}));
     // Out of the chair: standing, ready to walk once the agent is back.
     if (CustomerAIAnimation* a = c.animation.Get()) a->ResetAnimator();
     machine.SetState(States::Angry);

@@ -38,6 +38,7 @@ class TableTask_Customer : public engine::Component, public ICustomerTask {
     static constexpr float kPlateJumpHeight = 0.3f;      // metres
     static constexpr float kPlateJumpSeconds = 1.0f;
     static constexpr float kAngryBubbleSeconds = 4.0f;
+    static constexpr size_t kLogLineBytes = 160;       // a longer angry line is cut in the log
     static constexpr float kAngryLeaveSeconds = 2.0f;  // after getting angry, the walk out
     static constexpr float kTutorialEatingSeconds = 8.0f;
 

@@ -1,5 +1,7 @@
 #include "customers/tutorial_table.h"
 
+#include <algorithm>
+
 #include "customers/restaurant_manager.h"
 #include "customers/table.h"
 #include "customers/table_save_load.h"
@@ -11,7 +13,14 @@ namespace game {
 
 void TutorialTable::OnCreate() {
     if (!engine::Prefs::HasKey(saveKey)) engine::Prefs::SetInt(saveKey, kActive);
-    if (engine::Prefs::GetInt(saveKey, kActive) == kRemoved) engine::Destroy(&GetGameObject());
+    if (engine::Prefs::GetInt(saveKey, kActive) != kRemoved) return;
+    // Gone for good: out of the table list at once, so the tables restored in this same frame take
+    // the places they were saved at.
+    if (RestaurantManager* manager = FromScene(&SceneRegistry::restaurantManager)) {
+        auto& list = manager->tables;
+        list.erase(std::remove(list.begin(), list.end(), table), list.end());
+    }
+    engine::Destroy(&GetGameObject());
 }
 
 void TutorialTable::OnStart() {

@@ -1,8 +1,16 @@
 #include "furnishing/decoration_funiture.h"
 
+#include "furnishing/furniture.h"
+
 namespace game {
 
-void DecorationFuniture::Placed() {}
-void DecorationFuniture::Destroyed() {}
+void DecorationFuniture::Placed() {
+    Furnitures::SaveRecordOf(GetGameObject());
+}
+
+void DecorationFuniture::Destroyed() {
+    Furnitures::RemoveRecordOf(GetGameObject());
+    RemoveObject();
+}
 
 }  // namespace game

@@ -11,7 +11,8 @@ class DecorationFuniture : public FurnitureEffects {
   public:
     // Writes its record: its Furniture kind, its world position and rotation.
     void Placed() override;
-    // Removes the record it was saved or restored with, then destroys its object.
+    // Removes the record it was saved or restored with, then its object goes (at once, or when the
+    // inventory's fly-in that keeps it lands).
     void Destroyed() override;
 };
 

@@ -7,6 +7,7 @@
 // Kinds are stored as numbers in the file: never renumber them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,18 @@ class Furnitures : public engine::Component {
     engine::Ref<FurnituresSaveLoad> furnituresSaveLoad;
     std::vector<FurnitureList> furnitures;  // authored
 
+    // Hands the tables (a folder below) the way to write and remove their records; taken back when
+    // the registry goes, so a later scene never writes through a dead one.
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // The record of `piece` (its Furniture kind, world position and rotation) appended to the file
+    // of the scene's registry, its key kept on the piece. Nothing without a Furniture or a file.
+    static void SaveRecordOf(engine::GameObject& piece);
+    // The record the piece was saved or restored with removed; a piece without a key removes one
+    // record equal to its pose now.
+    static void RemoveRecordOf(engine::GameObject& piece);
+
     // The first template authored for `type`; null when none is.
     const engine::Prefab* TemplateFor(FurnitureTypes type) const;
 
@@ -58,10 +71,12 @@ class Furnitures : public engine::Component {
     }
 };
 
-// On every piece of furniture: its kind, which the furniture file stores.
+// On every piece of furniture: its kind, which the furniture file stores, and the key of the
+// record the piece was saved or restored with (0: none), so taking it back removes that record.
 class Furniture : public engine::Component {
   public:
     Furnitures::FurnitureTypes type = Furnitures::FurnitureTypes::Table1;
+    uint64_t recordKey = 0;  // run-time key in FurnituresSaveLoad, never stored
 };
 
 }  // namespace game

@@ -59,7 +59,8 @@ class FurnituresSaveLoad : public engine::Component {
 
     // Appends one record and rewrites the file; the key of the new record.
     uint64_t SaveFurniture(int type, engine::Vector3 position, engine::Vector3 eulerAngles);
-    // Removes one record equal to the given one (the first in file order) and rewrites the file.
+    // Removes one record equal to the given one as the file writes it (the first in file order) and
+    // rewrites the file.
     void DeleteSave(int type, engine::Vector3 position, engine::Vector3 eulerAngles);
     // Removes the record with this key and rewrites the file; false when no record has it.
     bool DeleteRecord(uint64_t key);
@@ -94,6 +95,7 @@ class FurnituresSaveLoad : public engine::Component {
     uint64_t nextKey = 1;
     bool read = false;
     bool initialized = false;
+    bool holdWrites = false;  // an unusable file could not be moved aside: never write over it
 };
 
 }  // namespace game

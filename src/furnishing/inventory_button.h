@@ -3,8 +3,6 @@
 // that the on-screen buttons stay hidden while the object placer holds a piece.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/ui/selectable.h"
@@ -16,10 +14,6 @@ class InventoryButton : public engine::Component {
     engine::Ref<engine::Button> button;         // opens
     engine::Ref<engine::Button> closeButton;    // closes
     engine::Ref<engine::GameObject> inventory;  // the panel
-
-    // Set by the furnishing folder's placer: true while it holds a piece, so closing the panel
-    // leaves the on-screen buttons hidden. Empty: nothing is being placed.
-    std::function<bool()> placerHoldsObject;
 
     void OnCreate() override;
 

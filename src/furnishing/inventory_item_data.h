@@ -19,7 +19,8 @@
 
 namespace game {
 
-struct InventoryItemData {
+class InventoryItemData {
+  public:
     std::string name;                   // the kind's identity (set by Register)
     engine::Sprite itemImage;           // the slot's picture and the fly-in icon
     uint8_t quantity = 1;               // count a slot starts with when this kind enters it

@@ -13,7 +13,7 @@
 
 namespace game {
 
-struct InventoryItemData;
+class InventoryItemData;
 class InventoryManager;
 
 class InventoryItemUI : public engine::Component {
@@ -27,6 +27,7 @@ class InventoryItemUI : public engine::Component {
     engine::Ref<engine::Button> button;
     const InventoryItemData* data = nullptr;  // null: a free slot
     uint8_t quantity = 0;
+    engine::Ref<InventoryManager> inventoryManager;  // set by the manager when it takes the slot in
 
     void OnCreate() override;
 
@@ -41,10 +42,11 @@ class InventoryItemUI : public engine::Component {
     void EmptyUI();
     // Whether the slot holds no more of its kind.
     bool IsFull() const { return quantity >= kMaxQuantity; }
+    // Labels and badges from `data` and `quantity`.
+    void ShowCount();
 
   private:
     void Clicked();
-    void ShowCount();
     InventoryManager* Manager() const;
 
     engine::Subscription clicked;

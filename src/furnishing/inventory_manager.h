@@ -13,13 +13,14 @@
 // the grid holds at most kMaxSlotCount slots, bought or loaded.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphics.h"
@@ -66,11 +67,14 @@ class InventoryManager : public engine::Component {
     engine::Ref<InventoryItemUI> currentClickedItemUI;
     std::vector<engine::Ref<ObjectToInventoryTransactionUI>> objectToInventoryTransactionUIs;  // free
     engine::Prefab slot;                                                                       // one slot
-    engine::Ref<engine::Transform> slotParent;                                                 // the grid
+    engine::Ref<engine::GameObject> slotParent;                                                // the grid
     engine::Ref<engine::Button> newSlotButton;
     engine::Ref<EnergyUser> energyUser;           // the cost on the new-slot button
     std::vector<int> energyCountsForBuyingSlots;  // cost of the 1st, 2nd, ... bought slot
     uint8_t startingSlotCount = 0;                // slots in the grid at start (counted)
+    // Scene value: slots are named this + their grid position ("InventorySlot#0" is the first), kept
+    // as slots move, so a script can tap a grid position. Empty: names are left alone.
+    std::string slotNamePrefix;
 
     void OnCreate() override;
     void OnStart() override;
@@ -101,6 +105,8 @@ class InventoryManager : public engine::Component {
     int SlotCount() const { return static_cast<int>(inventoryUIsEmpty.size() + inventoryUIsFilled.size()); }
     // The cost of the next bought slot, as FindNewEnergyCount sets it.
     int NextSlotCost() const;
+    // Fly-ins still on their way to the button.
+    int FlightsInProgress() const { return flightsInProgress; }
 
     // ------------------------------------------------------------ [SECTION] The place/sell popup
     void OnItemClicked(const InventoryItemData* item, InventoryItemUI& itemUI);
@@ -110,10 +116,19 @@ class InventoryManager : public engine::Component {
     void OnSellButtonClicked();
 
   private:
+    InventoryItemUI* SlotWithRoomFor(const InventoryItemData& data) const;
+    void NameSlotsByGridPosition();
+    engine::Routine FlyIn(engine::Ref<engine::GameObject> item, engine::Sprite picture,
+                          engine::Vector3 lastSeen);
+    // A kind's sale price, read once from a hidden copy of its template and remembered.
+    float SalePriceOf(const InventoryItemData& data);
+
     engine::Subscription newSlotPaid;
     engine::Subscription placeClicked;
     engine::Subscription sellClicked;
-    std::array<char, 24> priceBuffer{};
+    engine::TweenHandle buttonShake;
+    int flightsInProgress = 0;
+    std::unordered_map<std::string, float> salePrices;  // by kind name
 };
 
 }  // namespace game

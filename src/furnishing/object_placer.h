@@ -26,6 +26,7 @@ class Button;
 class Collider;
 class MeshRenderer;
 class Material;
+class NavMeshObstacle;
 }  // namespace engine
 
 namespace game {
@@ -96,6 +97,7 @@ class ObjectPlacer : public engine::Component {
     // For the snapshot and tests.
     bool IsPlacing() const { return currentObject.IsSet(); }
     bool IsTurning() const { return rotateTween.IsActive(); }
+    bool TintIsGreen() const { return tintIsGreen; }
     PlacementArea::AreaTypes NeededArea() const;
 
   private:
@@ -109,13 +111,21 @@ class ObjectPlacer : public engine::Component {
     bool FitConfirmedByQuery();
     void ShowAreas(bool shown);
     void SetPlacementOffset(engine::Vector3 delta);
+    // The object's solid colliders and navigation obstacles: off while it is carried, on once placed.
+    void SetPlacedPartsEnabled(bool enabled);
+    bool CountsAsObstacle(const engine::Collider& other) const;
 
     // The shared materials the renderers had before tinting, restored on close: the tint is drawn
     // on copies of the object's own, so a template's shared material never turns green.
     std::vector<std::shared_ptr<engine::Material>> originalMaterials;
     std::vector<engine::Collider*> queryHits;  // reused by the placing query: no allocation per use
     engine::Subscription placeClick, rightClick, leftClick, cancelClick;
+    std::vector<engine::Ref<engine::Collider>> partsTurnedOff;
+    std::vector<engine::Ref<engine::NavMeshObstacle>> obstaclesTurnedOff;
+    engine::Vector3 appliedOffset;  // added to the placement point by the open placement
+    bool open = false;              // between Open and ClosePlacer, even if the piece has gone meanwhile
     bool turnButtonsResponding = true;
+    bool tintIsGreen = false;
     bool constantAngle = false;
 };
 

@@ -3,7 +3,8 @@
 namespace game {
 
 void ObjectToInventoryTransactionUI::Initialize(const engine::Sprite& sprite) {
-    if (engine::Image* picture = image.Get()) picture->sprite = sprite;
+    // The pictogram only: the icon keeps its authored ink and badge.
+    if (engine::Image* picture = image.Get()) picture->sprite.name = sprite.name;
     GetGameObject().SetActive(true);
 }
 

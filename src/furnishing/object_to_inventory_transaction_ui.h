@@ -12,7 +12,7 @@ class ObjectToInventoryTransactionUI : public engine::Component {
   public:
     engine::Ref<engine::Image> image;
 
-    // Sets the picture and shows the icon.
+    // Sets the picture (its pictogram; ink and badge stay the icon's) and shows the icon.
     void Initialize(const engine::Sprite& sprite);
 };
 

@@ -29,6 +29,11 @@ class PlaceableObject : public engine::Component {
     // local space): a wide table sits further ahead than a box.
     engine::Vector3 plusPlacementPosition;
 
+    // A piece that comes into the scene standing (re-created from the furniture file) asks for
+    // the frame's one navigation rebake, so the walkers go round it; a copy made for placing has
+    // its obstacles off by then and asks nothing. Derived classes that override it call it.
+    void OnStart() override;
+
     // Cancelled: the object goes back where it came from.
     virtual void StackAgain() {}
     // Put down where it stands.

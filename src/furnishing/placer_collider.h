@@ -37,6 +37,7 @@ class PlacerCollider : public engine::Component {
 
   private:
     ObjectPlacer* Placer() const;
+    bool ownMarkerMaterial = false;
 };
 
 }  // namespace game

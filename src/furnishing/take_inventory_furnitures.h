@@ -9,7 +9,7 @@
 
 namespace game {
 
-struct InventoryItemData;
+class InventoryItemData;
 class PlaceableInventory;
 
 class TakeInventoryFurnitures : public InteractableObject {

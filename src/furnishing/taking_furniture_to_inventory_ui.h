@@ -28,7 +28,7 @@ class TakingFurnitureToInventoryUI : public engine::Component {
     void CloseUI();
     bool IsOpen() const;
     // The piece being held on, or null.
-    TakeInventoryFurnitures* Holder() const { return holder.Get(); }
+    TakeInventoryFurnitures* Holder() const;
 
   private:
     engine::Ref<TakeInventoryFurnitures> holder;

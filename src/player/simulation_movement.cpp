@@ -19,6 +19,8 @@ bool SimulationMovement::Frozen() const {
 
 void SimulationMovement::OnCreate() {
     if (engine::RectTransform* ring = joystickBG.Get()) ring->GetGameObject().SetActive(false);
+    // The touch system now, with the scene, rather than at the first finger in play.
+    WorldTouch::Of(GetGameObject().GetWorld());
 }
 
 void SimulationMovement::OnDisable() {

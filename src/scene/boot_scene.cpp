@@ -280,11 +280,11 @@ void DescribeBootScene(engine::SceneBuildSteps& steps) {
     steps.Add("game-wide managers", [] { BuildGameWide(); });
     steps.Add("sounds", [] {
         // Heard runs get every clip ready on a worker while the bar fills; a run with no sound
-        // output (headless) builds the few clips it uses when it first uses them, the same samples.
+        // output (headless) needs no loop's samples, only the one-shots' lengths (a few ms).
         engine::AudioSystem& audio = engine::AudioSystem::Of(engine::World::Current());
-        if (audio.Device().GetBackend() != engine::AudioDevice::Backend::Silent) {
-            engine::Synth::PrewarmInBackground();
-        }
+        const bool heard = audio.Device().GetBackend() != engine::AudioDevice::Backend::Silent;
+        engine::Synth::PrewarmInBackground(heard ? engine::Synth::Clips::All
+                                                 : engine::Synth::Clips::OneShots);
     });
 }
 

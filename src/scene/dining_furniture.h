@@ -6,6 +6,10 @@
 
 #include "scene/scene_kit.h"
 
+namespace game {
+class Table;
+}
+
 namespace game::scene {
 
 inline constexpr float kDiningTableTop = 0.9f;      // a four-seat table, metres square
@@ -18,5 +22,19 @@ void DiningChair(const Builder& b, engine::Transform* parent, const std::string&
 // The table itself under `t`: top (an obstacle for walkers), cloth, runner, pedestal and foot. The
 // runner lies along local X, or along Z when `runnerAlongZ`.
 void DiningTableBody(const Builder& b, engine::Transform* t, const MaterialPtr& runner, bool runnerAlongZ);
+
+// How one kind of dining table looks and seats.
+struct DiningTableStyle {
+    int seats = 2;  // 2 (west and east) or 4 (every side)
+    MaterialPtr runner;
+    MaterialPtr cushion;
+    bool candle = true;
+};
+
+// A table customers sit at, under `parent` at `position` (restaurant_tables.cpp): its body,
+// chairs and seats with their points and pop-ups, its station, its big collider (on), its chatter.
+// On the interactable layer, with its outline off.
+Table* BuildDiningTable(const Builder& b, engine::Transform* parent, const std::string& name,
+                        engine::Vector3 position, const DiningTableStyle& style);
 
 }  // namespace game::scene

@@ -9,6 +9,8 @@
 // lists), counter, staff.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -40,6 +42,7 @@ class MoveInput;
 class MovementController;
 class NewDayEnergyUI;
 class OpenCloseBoard;
+class OrderItemData;
 class Pools;
 class RestaurantManager;
 class SimulationSceneComponents;
@@ -53,6 +56,8 @@ class SpagettiPool;
 class SteakPool;
 class TakeOpenCloseBoard;
 class HangOpenCloseBoard;
+class InventoryItemDatas;
+class InventoryManager;
 class TargetLookControl;
 }  // namespace game
 
@@ -130,6 +135,11 @@ struct RestaurantBuild {
     // ---- the registry (managers) and the dining room's seating (tables, then customers)
     Ref<SimulationSceneComponents> registry;
     Ref<RestaurantManager> restaurantManager;
+
+    // ---- the inventory (restaurant_inventory.cpp, after the managers): the furniture's step
+    // registers the kinds of furniture in its registry
+    Ref<InventoryManager> inventoryManager;
+    Ref<InventoryItemDatas> inventoryItemDatas;
 };
 
 // The steps (restaurant_*.cpp).
@@ -148,6 +158,7 @@ void BuildPanels(RestaurantBuild& build);
 void BuildPools(RestaurantBuild& build);
 void BuildMenu(RestaurantBuild& build);
 void BuildManagers(RestaurantBuild& build);
+void BuildPlacement(RestaurantBuild& build);  // after the managers: it registers the placer
 void BuildTables(RestaurantBuild& build);
 void BuildCustomers(RestaurantBuild& build);
 void BuildTrayAndTickets(RestaurantBuild& build);  // after the managers (restaurant_tray.cpp)
@@ -163,5 +174,14 @@ void BuildPass(RestaurantBuild& build);
 void BuildCounter(RestaurantBuild& build);
 void BuildSupplies(RestaurantBuild& build);  // restaurant_supplies.cpp, after the managers
 void BuildStaff(RestaurantBuild& build);
+void BuildBoxes(RestaurantBuild& build);  // restaurant_boxes.cpp, after the kitchen sides and the staff
+// The box template of one supply item, by its asset name (restaurant_boxes.cpp; the supplies step
+// hands them to the delivery queue).
+engine::Prefab BoxTemplate(std::shared_ptr<const SceneKit> kit, const std::string& asset,
+                           const OrderItemData* item);
+void BuildBoxUI(RestaurantBuild& build);      // restaurant_box_ui.cpp, after the controls and the managers
+void BuildInventory(RestaurantBuild& build);  // restaurant_inventory.cpp, after the managers
+void BuildFurniture(RestaurantBuild& build);  // restaurant_furniture.cpp, after the tables
+void BuildShopPacks(RestaurantBuild& build);  // restaurant_shop.cpp, after the staff
 
 }  // namespace game::scene

@@ -190,6 +190,7 @@ engine::GameObject* BuildCustomer(const Builder& b, engine::Transform* root, int
     engine::Label* text =
         ui::TextChild("Text", card, "", 26.0f, kBubbleInk, engine::Label::Align::Center, true);
     text->shrinkToFit = true;
+    text->text.reserve(CustomerAIUI::kBubbleTextReserve);
     CustomerBubbleFollowHead* follow = bubble->GetGameObject().AddComponent<CustomerBubbleFollowHead>();
     follow->head = limbs.head;
 

@@ -1,5 +1,5 @@
-// The dining room's content: the five marked table spots (two with a decorative table and chairs
-// until the furniture subsystem places real ones), the pendant lamps over them, the checkout
+// The dining room's content: the five table spots (the tutorial table stands on the first; the
+// player places the others' tables), the pendant lamps over them, the checkout
 // counter with the demo bell, the demo floor lamp, and the decoration (paintings, a bottle shelf,
 // the chalkboard menu, plants).
 //
@@ -40,24 +40,6 @@ constexpr float kBellVolume = 0.7f;
 // will not open until its floor is clean.
 void TableSpot(engine::Transform* parent, int index, Vector3 centre) {
     Builder::Group("TableSpot" + std::to_string(index), parent, centre);
-}
-
-void DecorTable(const Builder& b, engine::Transform* parent, int spot, Vector3 centre) {
-    const Materials& m = b.Mat();
-    engine::GameObject* table = Builder::Group("DecorTable" + std::to_string(spot), parent, centre);
-    engine::Transform* t = &table->GetTransform();
-    const float top = L::kTableHeight;
-    DiningTableBody(b, t, m.runnerRed, false);
-    b.Shape("Bottle", t, b.Mesh().cylinder, m.glassGreen, {0.12f, top + 0.135f, 0.0f}, {0.07f, 0.24f, 0.07f});
-    b.Shape("Candle", t, b.Mesh().cylinder, m.linen, {-0.12f, top + 0.065f, 0.05f}, {0.04f, 0.1f, 0.04f});
-    b.Shape("PlateA", t, b.Mesh().roundCylinder, m.plate, {0.0f, top + 0.02f, -0.28f},
-            {0.26f, 0.015f, 0.26f});
-    b.Shape("PlateB", t, b.Mesh().roundCylinder, m.plate, {0.0f, top + 0.02f, 0.28f}, {0.26f, 0.015f, 0.26f});
-    // Four chairs facing the table.
-    DiningChair(b, t, "ChairSouth", {0.0f, 0.0f, -kDiningChairOffset}, 0.0f, m.bottleGreen);
-    DiningChair(b, t, "ChairNorth", {0.0f, 0.0f, kDiningChairOffset}, 180.0f, m.bottleGreen);
-    DiningChair(b, t, "ChairWest", {-kDiningChairOffset, 0.0f, 0.0f}, 90.0f, m.bottleGreen);
-    DiningChair(b, t, "ChairEast", {kDiningChairOffset, 0.0f, 0.0f}, -90.0f, m.bottleGreen);
 }
 
 // ---------------------------------------------------------------- [SECTION] Lamps
@@ -267,10 +249,6 @@ void BuildDiningRoom(RestaurantBuild& build) {
     engine::GameObject* spots = Builder::Group("TableSpots", room);
     for (size_t i = 0; i < L::kTableSpots.size(); ++i) {
         TableSpot(&spots->GetTransform(), static_cast<int>(i + 1), L::kTableSpots[i]);
-    }
-    engine::GameObject* tables = Builder::Group("DecorTables", room);
-    for (int spot : L::kDecoratedSpots) {
-        DecorTable(b, &tables->GetTransform(), spot + 1, L::kTableSpots[static_cast<size_t>(spot)]);
     }
     engine::GameObject* lamps = Builder::Group("Lamps", room);
     for (size_t i = 0; i < L::kTableSpots.size(); ++i) {

@@ -1,7 +1,7 @@
 // The supplies step (after the managers): the supply computer on its desk by the divider wall,
 // the shop screen with its five menus and the cart, the shortcut button beside the settings
 // button, the delivery card, the delivery point on the sidewalk, the truck on the street and
-// the box templates of every supply item, in the catalogue's order.
+// the box templates of every supply item (restaurant_boxes.cpp), in the catalogue's order.
 //
 // The shop screen (sort 45) sits under the warning banner (60), so the cart's limit notice shows
 // over it. Widgets are named "Type.field"; shop entries "<asset>.<field>"; cart lines
@@ -30,6 +30,7 @@
 #include "scene/scene_layers.h"
 #include "scene/top_bar_layout.h"
 #include "scene/ui_kit.h"
+#include "supplies/box.h"
 #include "supplies/order_cart_manager.h"
 #include "supplies/order_computer.h"
 #include "supplies/order_delivery_canvas.h"
@@ -65,8 +66,6 @@ constexpr float kTruckFromX = -45.0f;
 constexpr float kTruckStopX = -3.0f;
 constexpr float kTruckToX = 45.0f;
 constexpr float kFirstOrderSeconds = 10.0f;  // the first order of the game arrives quickly
-constexpr float kBoxSize = 0.5f;             // an ingredient crate, metres
-constexpr float kFurnitureBoxSize = 0.8f;    // a flat-packed piece of furniture
 
 constexpr Vector2 kShopCard{1800.0f, 980.0f};
 constexpr Vector2 kMenuButton{300.0f, 110.0f};
@@ -380,7 +379,7 @@ Shop BuildShop(RestaurantBuild& build, const SupplyCatalogue* supplies) {
     panel->furnitureMenu = &furniture->GetGameObject();
     furniture->GetGameObject().SetActive(false);
 
-    // Recipes: the recipe shop's entries; packs and workers have no entries yet.
+    // Recipes: the recipe shop's entries.
     engine::RectTransform* recipes = MenuArea("OrderComputerUI.recipeMenu", card, kMenuWidth);
     engine::RectTransform* packGrid = ui::Fill("RecipeEntries", recipes);
     auto* packLayout = packGrid->GetGameObject().AddComponent<engine::GridLayoutGroup>();
@@ -396,11 +395,10 @@ Shop BuildShop(RestaurantBuild& build, const SupplyCatalogue* supplies) {
     }
     panel->recipeMenu = &recipes->GetGameObject();
     recipes->GetGameObject().SetActive(false);
-    for (auto [field, name, caption] :
-         {std::tuple{&OrderComputerUI::packsMenu, "OrderComputerUI.packsMenu", "Money packs come soon"},
-          std::tuple{&OrderComputerUI::workerMenu, "OrderComputerUI.workerMenu", "Staff come soon"}}) {
+    // The packs and workers menus are filled by the shop step (restaurant_shop.cpp).
+    for (auto [field, name] : {std::pair{&OrderComputerUI::packsMenu, "OrderComputerUI.packsMenu"},
+                               std::pair{&OrderComputerUI::workerMenu, "OrderComputerUI.workerMenu"}}) {
         engine::RectTransform* menu = MenuArea(name, card, kMenuWidth);
-        Text("Caption", menu, ui::kCenter, {0.0f, 0.0f}, {900.0f, 80.0f}, caption, ui::kBodyText);
         panel->*field = &menu->GetGameObject();
         menu->GetGameObject().SetActive(false);
     }
@@ -442,31 +440,6 @@ OrderDeliveryCanvas* BuildDeliveryCard(RestaurantBuild& build) {
 }
 
 // ---------------------------------------------------------------- [SECTION] Delivery and truck
-// The box of one supply item: a crate (or a flat pack for furniture) that carries the item and a
-// picture of it, with a collider that stays off until the box is delivered.
-// The templates outlive the build, so they keep their own copy of the kit's meshes and materials.
-engine::Prefab BoxTemplate(std::shared_ptr<const SceneKit> kit, const SupplyCatalogue::Template& t) {
-    const OrderItemData* item = t.item;
-    const bool furniture = item->itemCount == 1;
-    const std::string name = t.asset.substr(0, t.asset.size() - std::string_view("OrderData").size()) + "Box";
-    return engine::Prefab{
-        name, [kit, item, furniture, name](engine::Transform* parent) {
-            Builder b(*kit);
-            const Vector3 size = furniture ? Vector3{kFurnitureBoxSize, 0.25f, kFurnitureBoxSize}
-                                           : Vector3{kBoxSize, kBoxSize * 0.8f, kBoxSize};
-            engine::GameObject* box = Builder::Group(name, parent);
-            b.Shape("Crate", &box->GetTransform(), b.Mesh().box,
-                    furniture ? kit->materials.walnut : kit->materials.linen, {0.0f, 0.0f, 0.0f}, size);
-            b.Shape("Tape", &box->GetTransform(), b.Mesh().box, kit->materials.walnutDark,
-                    {0.0f, size.y * 0.5f, 0.0f}, {size.x * 0.2f, 0.01f, size.z + 0.01f});
-            auto* collider = box->AddComponent<engine::BoxCollider>();
-            collider->size = size;
-            collider->SetEnabled(false);
-            box->AddComponent<OrderItem>()->data = item;
-            return box;
-        }};
-}
-
 OrderManager* BuildDeliveries(RestaurantBuild& build, const SupplyCatalogue* supplies) {
     engine::Transform* street = &build.street->GetTransform();
     engine::GameObject* point = Builder::Group("DeliveryPoint", street, kDeliveryPoint);
@@ -478,14 +451,20 @@ OrderManager* BuildDeliveries(RestaurantBuild& build, const SupplyCatalogue* sup
     if (supplies) {
         auto kit = std::make_shared<const SceneKit>(build.kit);
         for (const auto& t : supplies->orderItems)
-            orders->orderItems.push_back({BoxTemplate(kit, t), t.item, t.asset});
+            orders->orderItems.push_back({BoxTemplate(kit, t.asset, t.item), t.item, t.asset});
     }
-    // Every delivered box goes under "Deliveries" with a name of its own.
+    // Every delivered box goes under "Deliveries"; a box is saved into the box store and named by
+    // its template and saveIndex, so it keeps its name across a restart.
     engine::Ref<engine::GameObject> deliveries = root;
     auto counter = std::make_shared<int>(0);
     orders->onBoxDelivered = [deliveries, counter](int, engine::GameObject& box) {
         if (deliveries) box.GetTransform().SetParent(&deliveries->GetTransform(), true);
-        box.SetName(box.Name() + std::to_string((*counter)++));
+        if (Box* saved = box.GetComponent<Box>()) {
+            saved->Save();
+            saved->TakeSavedName();
+        } else {
+            box.SetName(box.Name() + std::to_string((*counter)++));
+        }
     };
     return orders;
 }

@@ -11,6 +11,8 @@
 // table and its chairs.
 //
 // [SECTION] Chairs and the table   [SECTION] Seats   [SECTION] Taking orders   [SECTION] The step
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "customers/face_camera.h"
@@ -54,33 +56,30 @@ constexpr engine::Vector2 kHoldPosition{0.0f, -150.0f};
 constexpr float kHoldSize = 120.0f;
 constexpr float kHoldRingWidth = 10.0f;
 
-// ---------------------------------------------------------------- [SECTION] Chairs and the table
-void TableBody(const Builder& b, engine::Transform* t) {
-    DiningTableBody(b, t, b.Mat().bottleGreen, true);
-    b.Shape("Candle", t, b.Mesh().cylinder, b.Mat().linen, {0.0f, L::kTableHeight + 0.067f, 0.3f},
-            {0.04f, 0.1f, 0.04f});
-}
-
 // ---------------------------------------------------------------- [SECTION] Seats
-// `side` is -1 for the chair west of the table, +1 for the one east of it.
+// A seat on the side `side` of the table (a unit step in local X or Z from its centre): the chair
+// there faces the table, the plate stands in front of it, the customer stops beside it on the side
+// nearer the entrance (-Z), or east of it for a chair on a north or south side.
 Seat* BuildSeat(const Builder& b, engine::Transform* table, engine::RectTransform* popUps, int index,
-                float side) {
+                Vector3 side, const MaterialPtr& cushion) {
     const std::string n = std::to_string(index);
-    const float chairX = side * kChairOffset;
-    // A chair west of the table faces east (+X): yaw 90.
-    DiningChair(b, table, "Chair" + n, {chairX, 0.0f, 0.0f}, side < 0.0f ? 90.0f : -90.0f, b.Mat().runnerRed);
+    const Vector3 chair = side * kChairOffset;
+    // A chair faces local +Z: turned so that +Z points from the chair to the table's centre.
+    const float yaw = std::atan2(-side.x, -side.z) * engine::math::kRad2Deg;
+    DiningChair(b, table, "Chair" + n, chair, yaw, cushion);
     engine::GameObject* seatObject = Builder::Group("Seat" + n, table);
     Seat* seat = seatObject->AddComponent<Seat>();
-    seat->seatPoint = Builder::Group("SeatPoint", &seatObject->GetTransform(), {chairX, 0.0f, 0.0f});
-    seat->platePoint =
-        Builder::Group("PlatePoint", &seatObject->GetTransform(),
-                       {side * (kTableTop * 0.5f - kPlateInset), L::kTableHeight + 0.015f, 0.0f});
-    seat->customerStopPoint =
-        Builder::Group("StopPoint", &seatObject->GetTransform(), {chairX, 0.0f, kStopForward});
+    seat->seatPoint = Builder::Group("SeatPoint", &seatObject->GetTransform(), chair);
+    const Vector3 plate = side * (kTableTop * 0.5f - kPlateInset);
+    seat->platePoint = Builder::Group("PlatePoint", &seatObject->GetTransform(),
+                                      {plate.x, L::kTableHeight + 0.015f, plate.z});
+    const Vector3 beside =
+        side.z == 0.0f ? Vector3{0.0f, 0.0f, kStopForward} : Vector3{-kStopForward, 0.0f, 0.0f};
+    seat->customerStopPoint = Builder::Group("StopPoint", &seatObject->GetTransform(), chair + beside);
 
     // The pop-up: a badge over the chair, shown while the customer wants something.
     engine::RectTransform* canvas = ui::WorldCanvas(
-        "PopUp" + n, &popUps->GetTransform(), {chairX, kPopUpHeight, 0.0f}, {}, {kPopUpSize, kPopUpSize});
+        "PopUp" + n, &popUps->GetTransform(), {chair.x, kPopUpHeight, chair.z}, {}, {kPopUpSize, kPopUpSize});
     canvas->GetGameObject().AddComponent<FaceCamera>();
     engine::RectTransform* ring = ui::Fill("Filling", canvas);
     engine::Image* fill = ui::AddImage(*ring, p::kFrameGreen, engine::Image::Shape::Ring);
@@ -94,14 +93,19 @@ Seat* BuildSeat(const Builder& b, engine::Transform* table, engine::RectTransfor
     return seat;
 }
 
-Table* BuildTutorialTable(const Builder& b, RestaurantBuild& build) {
-    const Vector3 centre = L::kTableSpots[static_cast<size_t>(kTutorialSpot)];
-    engine::GameObject* object = Builder::Group("TutorialTable", &build.diningRoom->GetTransform(), centre);
+}  // namespace
+
+// ---------------------------------------------------------------- [SECTION] A table
+Table* BuildDiningTable(const Builder& b, engine::Transform* parent, const std::string& name,
+                        Vector3 position, const DiningTableStyle& style) {
+    engine::GameObject* object = Builder::Group(name, parent, position);
     engine::Transform* t = &object->GetTransform();
-    TableBody(b, t);
+    DiningTableBody(b, t, style.runner, style.seats == 2);
+    if (style.candle) {
+        b.Shape("Candle", t, b.Mesh().cylinder, b.Mat().linen, {0.0f, L::kTableHeight + 0.067f, 0.3f},
+                {0.04f, 0.1f, 0.04f});
+    }
     Table* table = object->AddComponent<Table>();
-    TutorialTable* tutorial = object->AddComponent<TutorialTable>();
-    tutorial->table = table;
     object->SetLayer(kInteractableLayer);
     object->AddComponent<engine::Outline>()->SetEnabled(false);
 
@@ -130,8 +134,14 @@ Table* BuildTutorialTable(const Builder& b, RestaurantBuild& build) {
     engine::GameObject* popUpGroup = Builder::Group("PopUps", t);
     engine::RectTransform* popUps = popUpGroup->AddComponent<engine::RectTransform>();
     table->popUpUI = popUpGroup;
-    table->seats.emplace_back(BuildSeat(b, t, popUps, 1, -1.0f));
-    table->seats.emplace_back(BuildSeat(b, t, popUps, 2, 1.0f));
+    // Two seats face each other across X; four take every side, west and east first.
+    static constexpr std::array<Vector3, 4> kSides = {
+        {{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f}}};
+    const int seats = style.seats == 4 ? 4 : 2;
+    for (int i = 0; i < seats; ++i) {
+        table->seats.emplace_back(
+            BuildSeat(b, t, popUps, i + 1, kSides[static_cast<size_t>(i)], style.cushion));
+    }
     popUpGroup->SetActive(false);
 
     engine::GameObject* chatterObject = Builder::Group("Chatter", t, {0.0f, 1.2f, 0.0f});
@@ -142,6 +152,19 @@ Table* BuildTutorialTable(const Builder& b, RestaurantBuild& build) {
     chatter->volume = kChatterVolume;
     chatter->SetEnabled(false);
     table->talkingAudio = chatter;
+    return table;
+}
+
+namespace {
+
+Table* BuildTutorialTable(const Builder& b, RestaurantBuild& build) {
+    const Vector3 centre = L::kTableSpots[static_cast<size_t>(kTutorialSpot)];
+    DiningTableStyle style;
+    style.runner = b.Mat().bottleGreen;
+    style.cushion = b.Mat().runnerRed;
+    Table* table = BuildDiningTable(b, &build.diningRoom->GetTransform(), "TutorialTable", centre, style);
+    TutorialTable* tutorial = table->GetGameObject().AddComponent<TutorialTable>();
+    tutorial->table = table;
     return table;
 }
 

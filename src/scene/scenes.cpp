@@ -39,15 +39,21 @@ void DescribeRestaurant(engine::SceneBuildSteps& steps) {
         {"pools", scene::BuildPools},
         {"menu", scene::BuildMenu},
         {"managers", scene::BuildManagers},
+        {"placement", scene::BuildPlacement},
+        {"inventory", scene::BuildInventory},
         {"tray and tickets", scene::BuildTrayAndTickets},
         {"supplies", scene::BuildSupplies},
         {"tables", scene::BuildTables},
         {"customers", scene::BuildCustomers},
+        {"furniture", scene::BuildFurniture},
         // The sides first: the cooking step hands its stations to the kitchen manager.
         {"kitchen sides and pass", scene::BuildPass},
         {"cooking", scene::BuildCooking},
         {"counter", scene::BuildCounter},
         {"staff", scene::BuildStaff},
+        {"boxes", scene::BuildBoxes},
+        {"box buttons and label", scene::BuildBoxUI},
+        {"shop", scene::BuildShopPacks},
     };
     for (const Named& step : kSteps) {
         steps.Add(step.label, [build, run = step.run] { run(*build); });

@@ -20,16 +20,28 @@ void TopBarLayout::Apply() {
     const float leftEnd = left->anchoredPosition.x + left->sizeDelta.x;
     const float half = pill->sizeDelta.x * 0.5f;
     float reserve = settingsReserve;
-    if (engine::RectTransform* extra = besideSettings.Get()) {
-        const float extraReserve = -besideSettingsPosition.x + extra->sizeDelta.x;  // its left edge
-        if (width - extraReserve - gap >= leftEnd) {
-            extra->anchoredPosition = besideSettingsPosition;
-            reserve = std::max(reserve, extraReserve);
-        } else {
-            // Under the settings button: shifted right by what it stood left of the settings.
-            extra->anchoredPosition = {besideSettingsPosition.x + extraReserve - settingsReserve,
-                                       besideSettingsPosition.y - rowStep};
+    // The buttons beside the settings stay a row: they keep the top row together while the
+    // leftmost leaves the left group room, else all go under the settings button together, shifted
+    // right by what the nearest one stood left of it.
+    float groupReserve = 0.0f;
+    for (const Beside& b : besideSettings)
+        if (const engine::RectTransform* extra = b.button.Get())
+            groupReserve = std::max(groupReserve, -b.position.x + extra->sizeDelta.x);  // its left edge
+    if (groupReserve > 0.0f) {
+        const bool fits = width - groupReserve - gap >= leftEnd;
+        // The nearest is the rightmost: its pivot is its top right corner.
+        const Beside* nearest = nullptr;
+        for (const Beside& b : besideSettings)
+            if (b.button && (!nearest || b.position.x > nearest->position.x)) nearest = &b;
+        const float nearestReserve = -nearest->position.x + nearest->button->sizeDelta.x;
+        const float shift = nearestReserve - settingsReserve;
+        for (const Beside& b : besideSettings) {
+            engine::RectTransform* extra = b.button.Get();
+            if (!extra) continue;
+            extra->anchoredPosition =
+                fits ? b.position : engine::Vector2{b.position.x + shift, b.position.y - rowStep};
         }
+        if (fits) reserve = std::max(reserve, groupReserve);
     }
     const float free = width - reserve - gap;  // the day pill's right edge may reach this
     float x = 0.0f;                            // from the top centre
@@ -59,8 +71,7 @@ void TopBarLayout::Apply() {
 }
 
 void TopBarLayout::AddButtonBesideSettings(engine::RectTransform& button, engine::Vector2 position) {
-    besideSettings = &button;
-    besideSettingsPosition = position;
+    besideSettings.push_back({&button, position});
     laidOutWidth = -1.0f;
 }
 

@@ -11,6 +11,8 @@
 // Runs every frame before the layout pass; only a change of the canvas width moves anything.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/scene_graph.h"
 #include "engine/ui/rect_transform.h"
@@ -40,8 +42,9 @@ class TopBarLayout : public engine::Component {
 
     Arrangement Current() const { return arrangement; }
     // A scene's button left of the settings button (anchored and pivoted at its top right corner,
-    // at `position`). It keeps the top row while the left group leaves it room; on a screen too
-    // narrow for that (a tall phone) it moves under the settings button. Lays the bar out again.
+    // at `position`; each later one further left). They keep the top row while the left group
+    // leaves them room; on a screen too narrow for that (a tall phone) they move under the settings
+    // button together. Lays the bar out again.
     void AddButtonBesideSettings(engine::RectTransform& button, engine::Vector2 position);
     // Chooses the arrangement for the screen canvas's width now.
     void Apply();
@@ -49,8 +52,11 @@ class TopBarLayout : public engine::Component {
   private:
     Arrangement arrangement = Arrangement::Centred;
     float laidOutWidth = -1.0f;
-    engine::Ref<engine::RectTransform> besideSettings;
-    engine::Vector2 besideSettingsPosition;
+    struct Beside {
+        engine::Ref<engine::RectTransform> button;
+        engine::Vector2 position;
+    };
+    std::vector<Beside> besideSettings;
 };
 
 // BelowTopBar: keeps a top-anchored widget of the game scene (the ticket strip) under the kept top

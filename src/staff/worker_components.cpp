@@ -3,7 +3,9 @@
 #include "economy/day_night_cycle.h"
 #include "frame/player_mode.h"
 #include "frame/registries.h"
+#include "frame/tags.h"
 #include "staff/worker.h"
+#include "supplies/product_box.h"
 
 namespace game {
 
@@ -73,6 +75,18 @@ void WorkerComponents::CloseBuyingSetup() {
     if (engine::GameObject* title = titleObject.Get()) {
         title->GetTransform().SetParent(&GetTransform(), false);
         title->SetActive(false);
+    }
+}
+
+void WorkerComponents::FindBoxes() {
+    productBoxes.clear();
+    const ProductBox* inHand =
+        FromScene(&SceneRegistry::playerComponents, &SimulationPlayerComponents::playersCurrentBoxInHand);
+    // A box thrown into the trash loses its tag before it falls, so the search never finds it.
+    for (engine::GameObject* object : engine::World::Current().FindAllWithTag(Tags::ProductBox)) {
+        ProductBox* box = object->GetComponent<ProductBox>();
+        if (!box || box == inHand || box->IsBoxEmpty()) continue;
+        productBoxes.push_back(box);
     }
 }
 

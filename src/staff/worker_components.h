@@ -18,6 +18,7 @@ namespace game {
 class Worker;
 class WorkerInformationUI;
 class BuyWorkerUI;
+class ProductBox;
 
 class WorkerComponents : public engine::Component {
   public:
@@ -34,6 +35,7 @@ class WorkerComponents : public engine::Component {
     engine::Ref<engine::GameObject> titleObject;
     engine::Ref<engine::Label> titleText;
     float idleAnimationCount = 1.0f;
+    std::vector<engine::Ref<ProductBox>> productBoxes;  // the result of the last FindBoxes
 
     static constexpr int IdleBlendHash = engine::Animator::StringToHash("IdleBlend");
     static constexpr int IdleHash = engine::Animator::StringToHash("Idle");
@@ -56,6 +58,8 @@ class WorkerComponents : public engine::Component {
     void CheckDayToActivateWorkers();
     // Whether the staff show (the day rule's last answer).
     bool StaffShown() const;
+    // The boxes lying about with items left: tagged "ProductBox", not the one in the player's hands.
+    void FindBoxes();
 
   private:
     engine::Subscription dayStarted;

@@ -38,6 +38,8 @@ class WorkerPack : public engine::Component {
     void OnClickEnergyButton();
     // The cost label, the lock, and whether the button responds.
     void InitializeButton();
+    // Off shift, the staff shown, the level reached and the energy enough for the worker's cost.
+    bool CanHire() const;
 
   private:
     engine::Subscription clicked;

@@ -6,6 +6,8 @@
 // a pause during the trash jump would otherwise bring it back at the next start.
 #pragma once
 
+#include <string>
+
 #include "frame/save_load.h"
 #include "menu/order_item_data.h"
 
@@ -27,12 +29,16 @@ class Box : public SaveableObject {
     // Deletes the record; from then on the box is never re-saved.
     void UnSave();
     bool LeftTheStore() const { return leftTheStore; }
+    // Names the box by its template and saveIndex ("RawSpagettiBox3"), so that a script reaches
+    // the same box before and after a restart.
+    void TakeSavedName();
 
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
   private:
     bool leftTheStore = false;
+    std::string templateName;  // the object's name at creation
 };
 
 }  // namespace game

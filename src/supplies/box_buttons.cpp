@@ -1,6 +1,7 @@
 #include "supplies/box_buttons.h"
 
 #include "frame/registries.h"
+#include "supplies/product_box.h"
 
 namespace game {
 
@@ -12,9 +13,9 @@ void BoxButtons::OnCreate() {
     }
 }
 
-bool BoxButtons::HoldsBox() const {
+ProductBox* BoxButtons::HeldBox() const {
     const SimulationPlayerComponents* player = playerComponents.Get();
-    return player && player->playersCurrentBoxInHand.IsLive();
+    return player ? player->playersCurrentBoxInHand.Get() : nullptr;
 }
 
 bool BoxButtons::IsOpen() const {
@@ -23,14 +24,32 @@ bool BoxButtons::IsOpen() const {
 }
 
 void BoxButtons::OpenButtons() {
+    // The box held before keeps no wiring: its buttons would move a box already put down.
     coverClicked.Unsubscribe();
     placeClicked.Unsubscribe();
     throwClicked.Unsubscribe();
-    if (!HoldsBox()) {
+    ProductBox* box = HeldBox();
+    if (!box) {
         CloseButtons();
         return;
     }
-    // The box's own operations are wired once the box model is in the tree.
+    // Each listener holds a handle, so a press after the box is gone does nothing.
+    const engine::Ref<ProductBox> held = box;
+    if (engine::Button* cover = coverButton.Get()) {
+        coverClicked = cover->onClick.Subscribe([held] {
+            if (ProductBox* b = held.Get()) b->OpenCloseCover();
+        });
+    }
+    if (engine::Button* place = placeButton.Get()) {
+        placeClicked = place->onClick.Subscribe([held] {
+            if (ProductBox* b = held.Get()) b->PlaceInFloor();
+        });
+    }
+    if (engine::Button* toss = throwButton.Get()) {
+        throwClicked = toss->onClick.Subscribe([held] {
+            if (ProductBox* b = held.Get()) b->PlayerThrowToFloor();
+        });
+    }
     if (engine::GameObject* panel = buttons.Get()) panel->SetActive(true);
     CheckCoverImage();
 }
@@ -42,7 +61,8 @@ void BoxButtons::CloseButtons() {
 void BoxButtons::CheckCoverImage() {
     engine::Image* picture = coverImage.Get();
     if (!picture) return;
-    picture->sprite = openCover;
+    const ProductBox* box = HeldBox();
+    picture->sprite = box && box->coverIsOpen ? closeCover : openCover;
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ class BoxButtons : public engine::Component {
     bool IsOpen() const;
 
   private:
-    bool HoldsBox() const;
+    ProductBox* HeldBox() const;
 
     // Only the wiring made here: listeners the scene puts on the buttons (sounds) stay.
     engine::Subscription coverClicked;

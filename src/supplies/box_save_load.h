@@ -5,6 +5,8 @@
 // A re-created box gets its collider back and a physics body, so it rests on what lies below it.
 #pragma once
 
+#include <vector>
+
 #include "frame/save_load.h"
 
 namespace game {
@@ -13,6 +15,12 @@ class BoxSaveLoad : public SaveLoad {
   public:
     void OnCreate() override;
     void OnContentRestored(engine::GameObject& copy) override;
+
+    // Where re-created boxes are put (the delivered ones' parent); none leaves them at the root.
+    engine::Ref<engine::GameObject> contentsParent;
+
+  private:
+    std::vector<engine::Prefab> templates;  // OrderManager.orderItems' boxes, in its order
 };
 
 }  // namespace game

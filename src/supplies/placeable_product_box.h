@@ -2,20 +2,20 @@
 // the box gets a physics body and rests where it was put; cancelled, it returns to the hands.
 #pragma once
 
-#include "engine/core/world.h"
+#include "furnishing/placeable_object.h"
 
 namespace game {
 
 class ProductBox;
 
-class PlaceableProductBox : public engine::Component {
+class PlaceableProductBox : public PlaceableObject {
   public:
     engine::Ref<ProductBox> box;
 
     // Cancelled: back into the player's hands.
-    virtual void StackAgain();
+    void StackAgain() override;
     // Placed: a physics body of its own.
-    virtual void ObjectGrounded();
+    void ObjectGrounded() override;
 };
 
 }  // namespace game

@@ -120,7 +120,8 @@ class ProductBox : public engine::Component, public RawFoodBox {
     void SaveSpecifics(int itemCount, bool coverOpen);
     void ResetAnimatorSpeed();
 
-    // The placer put it down (Placing -> Loose) / gave it back (Placing -> InHand).
+    // The placer put it down: collider on and a physics body (the placer gives the layer back
+    // after its delay).
     void Grounded();
 
   private:

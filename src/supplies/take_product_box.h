@@ -1,5 +1,6 @@
 // TakeProductBox: the station on a product box. Interacting picks the box up into the player's
-// hands (refused while the tray is shown; a box already held is dropped first). Looking at it shows
+// hands (refused while the tray is shown, with the tray's
+// two-things warning; a box already held is dropped first). Looking at it shows
 // the box label.
 #pragma once
 
@@ -11,9 +12,6 @@ class ProductBox;
 
 class TakeProductBox : public InteractableObject {
   public:
-    static constexpr float kTwoThingsWarningSeconds = 3.0f;
-    static constexpr const char* kTwoThingsWarning = "You can't carry two things at the same time!";
-
     engine::Ref<ProductBox> box;
 
     bool ConditionForFrame() override;

@@ -8,6 +8,7 @@
 namespace game {
 
 void DoorOneSided::OnCreate() {
+    charactersAround.reserve(kCharactersReserve);
     closeOnDayStart = DayNightCycle::dayStarted.Subscribe([this] { CloseDoor(); });
 }
 

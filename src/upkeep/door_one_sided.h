@@ -15,6 +15,7 @@ class DoorOneSided : public engine::Component {
   public:
     static constexpr int kOpenTrigger = engine::Animator::StringToHash("Open");
     static constexpr int kCloseTrigger = engine::Animator::StringToHash("Close");
+    static constexpr size_t kCharactersReserve = 32;  // bodies inside at once, before the list grows
 
     // Bodies inside the contact volume, one entry per enter (a collider of a body or a character
     // controller).

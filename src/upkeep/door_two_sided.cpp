@@ -4,6 +4,10 @@
 
 namespace game {
 
+void DoorTwoSided::OnCreate() {
+    charactersAround.reserve(kCharactersReserve);
+}
+
 void DoorTwoSided::OnTriggerEnter(engine::Collider& other) {
     charactersAround.emplace_back(&other);
     if (doorIsOpen) return;

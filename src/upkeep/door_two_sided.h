@@ -27,6 +27,7 @@ class DoorTwoSided : public engine::Component {
     static constexpr int kCloseTrigger = engine::Animator::StringToHash("Close");
     static constexpr float kCloseDelaySeconds = 2.0f;  // scaled time
     static constexpr const char* kCheckForCloseDoor = "CheckForCloseDoor";
+    static constexpr size_t kCharactersReserve = 32;  // bodies around a door at once, before the list grows
 
     bool doorIsOpen = false;
     engine::Ref<engine::Animator> animator;
@@ -34,6 +35,8 @@ class DoorTwoSided : public engine::Component {
     DoorTypes doorType = DoorTypes::X;                            // the axis across the doorway
     DoorDirections doorDirections = DoorDirections::Plus;
 
+    // Room for a crowd in the doorway, so that an enter in play allocates nothing.
+    void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 

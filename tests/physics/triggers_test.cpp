@@ -103,6 +103,56 @@ INSTANTIATE_TEST_SUITE_P(Triggers, Walkers,
                              }
                          });
 
+// The placer's contract: a kinematic trigger carried across static boxes hears each box once in
+// and once out, in the order it meets them, and every exit at once when it is switched off.
+TEST_F(PhysicsTest, AKinematicTriggerCarriedAcrossTwoStaticBoxesHearsEachInAndOutInOrder) {
+    BoxCollider* west = StaticBox("West", {-1, 0.5f, 0}, {1, 1, 1});
+    BoxCollider* east = StaticBox("East", {1.5f, 0.5f, 0}, {1, 1, 1});
+    BoxCollider* ghost = Trigger("Ghost", {-3, 0.5f, 0}, {0.6f, 0.6f, 0.6f});
+    auto* carrier = ghost->GetGameObject().AddComponent<Rigidbody>();
+    carrier->isKinematic = true;
+    carrier->useGravity = false;
+    auto* log = ghost->GetGameObject().AddComponent<ContactLog>();
+    auto* westLog = west->GetGameObject().AddComponent<ContactLog>();
+    for (int i = 0; i < 6 * 60; ++i) {  // 6 m at 1 m/s: past both boxes
+        ghost->GetTransform().Translate({1.0f / 60.0f, 0, 0});
+        world->Step(kFrame);
+    }
+    ASSERT_EQ(log->entries.size(), 4u) << "one enter and one exit for each box";
+    const struct {
+        Kind kind;
+        Collider* other;
+        float edge;  // the ghost's centre x where its face meets the box's
+    } expected[] = {{Kind::Enter, west, -1.8f},
+                    {Kind::Exit, west, -0.2f},
+                    {Kind::Enter, east, 0.7f},
+                    {Kind::Exit, east, 2.3f}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(log->entries[i].kind, expected[i].kind) << "event " << i;
+        EXPECT_EQ(log->entries[i].other, expected[i].other) << "event " << i;
+        // Heard at the first fixed step (0.02 s) past the faces: at most two frames' travel late.
+        EXPECT_GE(log->entries[i].position.x, expected[i].edge - 0.002f) << "event " << i << " came early";
+        EXPECT_LE(log->entries[i].position.x, expected[i].edge + 0.035f) << "event " << i << " came late";
+    }
+    EXPECT_EQ(westLog->Count(Kind::Enter), 1) << "the box hears the same pass";
+    EXPECT_EQ(westLog->Count(Kind::Exit), 1);
+
+    // Back over both boxes at once (they now touch the ghost's 2 m width), then switched off.
+    ghost->GetTransform().SetPosition({0.25f, 0.5f, 0});
+    ghost->size = {2.5f, 0.6f, 0.6f};
+    OneFixedStepFrame();
+    ASSERT_EQ(log->Count(Kind::Enter), 4) << "both boxes are inside again";
+    ghost->SetEnabled(false);
+    EXPECT_EQ(log->Count(Kind::Exit), 4) << "switching the ghost off sends both exits before the next step";
+    EXPECT_EQ(westLog->Count(Kind::Exit), 2);
+    ghost->SetEnabled(true);
+    OneFixedStepFrame();
+    ASSERT_EQ(log->Count(Kind::Enter), 6);
+    carrier->GetGameObject().SetActive(false);
+    EXPECT_EQ(log->Count(Kind::Exit), 6) << "and so does deactivating it";
+    ExpectBalanced(*log, "the ghost");
+}
+
 class Triggers : public PhysicsTest {
   protected:
     // A kinematic crate standing inside a 2 m trigger at the origin.

@@ -86,7 +86,7 @@ TEST_F(Stations, TheDemoLampSwitchesOffAndOnWithTheInteractButton) {
     EXPECT_TRUE(lamp->bulb->ActiveSelf());
     EXPECT_NE(shade.emission, engine::Color::Black()) << "the shade glows again";
     // The shade's linen is its own: the tablecloths of the same linen never glow with it.
-    const engine::GameObject* cloth = Find("Restaurant/DiningRoom/DecorTables/DecorTable3/Cloth");
+    const engine::GameObject* cloth = Find("Restaurant/DiningRoom/TutorialTable/Cloth");
     ASSERT_NE(cloth, nullptr);
     const engine::MeshRenderer* clothRenderer = cloth->GetComponent<engine::MeshRenderer>();
     EXPECT_NE(clothRenderer->material.get(), &shade);
