@@ -676,7 +676,10 @@ void Renderer::Impl::DrawPasses(int width, int height) {
     const bool drawSky = camera && camera->drawSky && sky;
     const Color clear = camera ? camera->backgroundColor : Color::Black();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // With the sky every pixel is written (it fills what the meshes leave), so the colour needs no
+    // clearing: a pass over every pixel saved. Depth and stencil share one buffer and clear as one.
+    const GLbitfield depthBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    glClear(drawSky ? depthBits : depthBits | GL_COLOR_BUFFER_BIT);
 
     RenderRegistry& registry = RenderRegistry::Of(world);
     // A program that fails to build keeps the last mode's (logged once): a frame with the old fog
