@@ -179,7 +179,7 @@ void BuildBoxes(RestaurantBuild& build);  // restaurant_boxes.cpp, after the kit
 // hands them to the delivery queue).
 engine::Prefab BoxTemplate(std::shared_ptr<const SceneKit> kit, const std::string& asset,
                            const OrderItemData* item);
-void BuildBoxUI(RestaurantBuild& build);  // restaurant_box_ui.cpp, after the controls and the managers
+void BuildBoxUI(RestaurantBuild& build);      // restaurant_box_ui.cpp, after the controls and the managers
 void BuildInventory(RestaurantBuild& build);  // restaurant_inventory.cpp, after the managers
 void BuildFurniture(RestaurantBuild& build);  // restaurant_furniture.cpp, after the tables
 void BuildShopPacks(RestaurantBuild& build);  // restaurant_shop.cpp, after the staff
