@@ -153,6 +153,19 @@ TEST_F(PhysicsTest, AKinematicTriggerCarriedAcrossTwoStaticBoxesHearsEachInAndOu
     ExpectBalanced(*log, "the ghost");
 }
 
+TEST_F(PhysicsTest, ABoxThatFallsAsleepInsideAStaticTriggerStaysInside) {
+    Floor();
+    BoxCollider* zone = Trigger("Zone", {0, 1, 0}, {2, 2, 2});
+    auto* log = zone->GetGameObject().AddComponent<ContactLog>();
+    Rigidbody* box = DynamicBox("Box", {0, 1.5f, 0});
+    Run(1.0f);
+    ASSERT_EQ(log->Count(Kind::Enter), 1) << "the box dropped into the zone";
+    Run(5.0f);  // long past the time a resting body takes to fall asleep
+    EXPECT_TRUE(box->IsSleeping()) << "the box sleeps on the floor";
+    EXPECT_EQ(log->Count(Kind::Exit), 0) << "a sleeping box is still inside";
+    EXPECT_EQ(PhysicsWorld::Get(*world).TriggerPairCount(), 1u);
+}
+
 class Triggers : public PhysicsTest {
   protected:
     // A kinematic crate standing inside a 2 m trigger at the origin.
