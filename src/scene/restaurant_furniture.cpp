@@ -4,9 +4,8 @@
 //
 // Tables are the dining tables customers sit at, each kind its own seats and dressing; their
 // template names hold "Interior_Table" (the onboarding looks for that name in the inventory). The
-// decorations hang on walls: a wall area turns a piece so that its local +Z points into the room,
-// so each piece faces +Z with its back kWallClearance behind its origin (the areas stand a few
-// centimetres off the wall, and the placement volume must not touch the wall itself).
+// decorations hang on walls: each faces its local -Z with its back on the local plane z = 0, so a
+// piece held in front of the player turns its face to the player and its back to the wall.
 //
 // [SECTION] Tables   [SECTION] Decorations   [SECTION] The step
 #include <array>
@@ -61,9 +60,6 @@ constexpr Vector3 kTableTargetCentre{0.0f, 0.4f, 0.0f};
 // Held for placing, a table stands a little further ahead than a box; a wall piece at eye level.
 constexpr Vector3 kTablePlacementOffset{0.0f, 0.0f, 0.6f};
 constexpr Vector3 kWallPlacementOffset{0.0f, 1.4f, 0.0f};
-// How far behind a wall piece's origin its back lies (m): the wall areas hold the origin 6 cm off
-// the wall, so the back stays 2 cm clear of it.
-constexpr float kWallClearance = 0.04f;
 
 constexpr engine::Color kMarkerGreen{0.0f, 1.0f, 0.0f, 150.0f / 255.0f};
 constexpr engine::Color kMarkerRed{1.0f, 0.0f, 0.0f, 150.0f / 255.0f};
@@ -274,41 +270,37 @@ Vector3 DecorationCentre(Furnitures::FurnitureTypes type) {
 
 engine::Prefab DecorationTemplate(SharedPtr shared, const DecorationKind& kind) {
     const std::string name = "Interior_" + std::string(Furnitures::TypeName(kind.type));
-    return engine::Prefab{
-        name, [shared, kind, name](engine::Transform* parent) {
-            const Builder b(*shared->kit);
-            engine::GameObject* root = Builder::Group(name, parent);
-            // The bodies are drawn facing -Z with their backs on z = 0: half a
-            // turn faces them into the room, their backs just off the wall.
-            engine::Transform* t = &Builder::Group("Body", &root->GetTransform(),
-                                                   {0.0f, 0.0f, -kWallClearance}, {0.0f, 180.0f, 0.0f})
-                                        ->GetTransform();
-            switch (kind.type) {
-                case Types::CurtainGold:
-                case Types::CurtainModern:
-                    CurtainBody(b, t, kind.gold);
-                    break;
-                case Types::WallLambGold:
-                case Types::WallLambModern:
-                    WallLampBody(b, t, kind.gold);
-                    break;
-                default:
-                    FrameBody(b, t, kind.gold);
-                    break;
-            }
-            // What the look ray hits when the player takes the piece back.
-            engine::BoxCollider* body = root->AddComponent<engine::BoxCollider>();
-            body->isTrigger = true;
-            body->size = DecorationSize(kind.type);
-            body->center = DecorationCentre(kind.type);
-            root->AddComponent<engine::Outline>()->SetEnabled(false);
-            root->AddComponent<Furniture>()->type = kind.type;
-            root->AddComponent<DecorationFuniture>();
-            AddPlacement(*root, kind.type, PlacementArea::AreaTypes::Wall, DecorationSize(kind.type),
-                         DecorationCentre(kind.type), nullptr, nullptr);
-            root->SetLayer(kInteractableLayer);
-            return root;
-        }};
+    return engine::Prefab{name, [shared, kind, name](engine::Transform* parent) {
+                              const Builder b(*shared->kit);
+                              engine::GameObject* root = Builder::Group(name, parent);
+                              engine::Transform* t = &root->GetTransform();
+                              switch (kind.type) {
+                                  case Types::CurtainGold:
+                                  case Types::CurtainModern:
+                                      CurtainBody(b, t, kind.gold);
+                                      break;
+                                  case Types::WallLambGold:
+                                  case Types::WallLambModern:
+                                      WallLampBody(b, t, kind.gold);
+                                      break;
+                                  default:
+                                      FrameBody(b, t, kind.gold);
+                                      break;
+                              }
+                              // What the look ray hits when the player takes the piece back.
+                              engine::BoxCollider* body = root->AddComponent<engine::BoxCollider>();
+                              body->isTrigger = true;
+                              body->size = DecorationSize(kind.type);
+                              body->center = DecorationCentre(kind.type);
+                              root->AddComponent<engine::Outline>()->SetEnabled(false);
+                              root->AddComponent<Furniture>()->type = kind.type;
+                              root->AddComponent<DecorationFuniture>();
+                              AddPlacement(*root, kind.type, PlacementArea::AreaTypes::Wall,
+                                           DecorationSize(kind.type), DecorationCentre(kind.type), nullptr,
+                                           nullptr);
+                              root->SetLayer(kInteractableLayer);
+                              return root;
+                          }};
 }
 
 }  // namespace
