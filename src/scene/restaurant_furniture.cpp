@@ -60,6 +60,9 @@ constexpr Vector3 kTableTargetCentre{0.0f, 0.4f, 0.0f};
 // Held for placing, a table stands a little further ahead than a box; a wall piece at eye level.
 constexpr Vector3 kTablePlacementOffset{0.0f, 0.0f, 0.6f};
 constexpr Vector3 kWallPlacementOffset{0.0f, 1.4f, 0.0f};
+// A curtain hangs 2.05 m from its rod: held with the rod at 2.7 m, it clears the floor and stays
+// under the top of the wall areas (2.95 m).
+constexpr Vector3 kCurtainPlacementOffset{0.0f, 2.7f, 0.0f};
 
 constexpr engine::Color kMarkerGreen{0.0f, 1.0f, 0.0f, 150.0f / 255.0f};
 constexpr engine::Color kMarkerRed{1.0f, 0.0f, 0.0f, 150.0f / 255.0f};
@@ -120,7 +123,9 @@ void AddPlacement(engine::GameObject& root, Types type, PlacementArea::AreaTypes
     placeable->placer = placerObject;
     placeable->placementCollider = volume;
     const bool wall = area == PlacementArea::AreaTypes::Wall;
-    placeable->plusPlacementPosition = wall ? kWallPlacementOffset : kTablePlacementOffset;
+    const bool curtain = type == Types::CurtainGold || type == Types::CurtainModern;
+    placeable->plusPlacementPosition =
+        curtain ? kCurtainPlacementOffset : (wall ? kWallPlacementOffset : kTablePlacementOffset);
     // A wall piece is held square to the player and turns to the wall it snaps onto.
     placeable->freezeRotation = wall;
     std::vector<engine::MeshRenderer*> renderers;
