@@ -99,9 +99,10 @@ class SaveableObject : public engine::Component {
     // Position of this object's template in the list the loader is given.
     virtual int IndexInList() = 0;
 
-    void Save();
+    // Virtual: a kind of record may add to storing and deleting (a box clears its contents key).
+    virtual void Save();
     void ReSave();
-    void UnSave();
+    virtual void UnSave();
 
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;

@@ -12,7 +12,7 @@
 #include "furnishing/furniture.h"
 
 namespace game {
-struct InventoryItemData;
+class InventoryItemData;
 class InventoryItemDatas;
 class InventoryManager;
 }  // namespace game

@@ -25,9 +25,9 @@ class Box : public SaveableObject {
 
     // Stores the box as a new record, and deletes a "SpecificSave" key left under the index it
     // receives (a lost box file restarts the indexes; the new box must start full).
-    void Save();
+    void Save() override;
     // Deletes the record; from then on the box is never re-saved.
-    void UnSave();
+    void UnSave() override;
     bool LeftTheStore() const { return leftTheStore; }
     // Names the box by its template and saveIndex ("RawSpagettiBox3"), so that a script reaches
     // the same box before and after a restart.

@@ -7,7 +7,7 @@
 
 namespace game {
 
-struct InventoryItemData;
+class InventoryItemData;
 
 class TakeInventoryBox : public InteractableObject {
   public:
