@@ -28,6 +28,7 @@
 #include "scene/restaurant_layout.h"
 #include "scene/restaurant_menu.h"
 #include "scene/scene_layers.h"
+#include "scene/screen_fit.h"
 #include "scene/top_bar_layout.h"
 #include "scene/ui_kit.h"
 #include "supplies/box.h"
@@ -68,6 +69,7 @@ constexpr float kTruckToX = 45.0f;
 constexpr float kFirstOrderSeconds = 10.0f;  // the first order of the game arrives quickly
 
 constexpr Vector2 kShopCard{1800.0f, 980.0f};
+constexpr float kShopMargin = 24.0f;  // canvas units kept clear round the card on a narrow screen
 constexpr Vector2 kMenuButton{300.0f, 110.0f};
 constexpr float kMenuButtonTop = -130.0f;  // the first menu button's top edge, from the card's top
 constexpr float kMenuButtonStep = 130.0f;
@@ -332,10 +334,15 @@ Shop BuildShop(RestaurantBuild& build, const SupplyCatalogue* supplies) {
     panel->ui = &screen->GetGameObject();
     shop.ui = panel;
     engine::RectTransform* card = ui::Card("Card", screen, kShopCard);
+    // On a 4:3 screen or a phone held upright the card is wider than the screen: it shrinks to fit,
+    // its close button with it.
+    CentreFit* fit = card->GetGameObject().AddComponent<CentreFit>();
+    fit->panel = card;
+    fit->margin = kShopMargin;
     Text("Title", card, ui::kTopLeft, {40.0f, -36.0f}, {kMenuButton.x, 70.0f}, "Supplies", ui::kTitleText,
          engine::Label::Align::Center, true);
     panel->closeButton =
-        ui::IconButton("OrderComputerUI.closeButton", screen, ui::kCenter,
+        ui::IconButton("OrderComputerUI.closeButton", card, ui::kCenter,
                        {kShopCard.x * 0.5f - kCloseSize * 0.6f, kShopCard.y * 0.5f - kCloseSize * 0.6f},
                        kCloseSize, "close", p::kHudText, p::kButtonRed);
 

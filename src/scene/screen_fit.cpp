@@ -20,4 +20,17 @@ void ScreenFit::Apply() {
     rect->anchoredPosition.x = std::clamp(authoredX, -reach, reach);
 }
 
+void CentreFit::Apply() {
+    engine::RectTransform* rect = panel.Get();
+    if (!rect || rect->sizeDelta.x <= 0.0f || rect->sizeDelta.y <= 0.0f) return;
+    const engine::Vector2 size = engine::Canvas::ScreenCanvasSize();
+    if (size.x == laidOutSize.x && size.y == laidOutSize.y) return;
+    laidOutSize = size;
+
+    const float roomX = std::max(size.x - 2.0f * margin, 1.0f);
+    const float roomY = std::max(size.y - 2.0f * margin, 1.0f);
+    const float scale = std::min({1.0f, roomX / rect->sizeDelta.x, roomY / rect->sizeDelta.y});
+    rect->GetTransform().SetLocalScale({scale, scale, 1.0f});
+}
+
 }  // namespace game

@@ -1,5 +1,5 @@
 // The top bar at every screen shape: no pill covers another, the settings button or the warning
-// banner, and every one stays on the screen.
+// banner, and every one stays on the screen; the panels beside and under it stay whole.
 #include <string>
 #include <vector>
 
@@ -92,6 +92,36 @@ TEST_P(TopBarAtEveryShape, TheTicketStripAndTheCounterPanelsStayWholeAndClear) {
         EXPECT_LE(centre + half, canvas.x) << name << " leaves the screen on the right";
         EXPECT_LE(rect->sizeDelta.y * scale, canvas.y) << name;
     }
+}
+
+// The supply computer's card is wider than a 4:3 or an upright phone's screen: it shrinks until
+// the card and its close button lie wholly on the screen (a shop whose close or buy button is off
+// the screen keeps the player in it).
+TEST_P(TopBarAtEveryShape, TheSupplyComputerCardAndItsCloseButtonStayOnTheScreen) {
+    const ScreenShape& shape = GetParam();
+    engine::Screen::SetSize(shape.width, shape.height);
+    engine::GameObject* close = Named("OrderComputerUI.closeButton");
+    ASSERT_NE(close, nullptr);
+    for (engine::Transform* t = &close->GetTransform(); t; t = t->Parent())
+        t->GetGameObject().SetActive(true);
+    Run(2);
+    const engine::Vector2 canvas = engine::Canvas::ScreenCanvasSize();
+    const auto* card = close->GetTransform().Parent()->GetGameObject().GetComponent<engine::RectTransform>();
+    const auto* button = close->GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(card && button);
+    const float scale = card->GetTransform().LocalScale().x;
+    EXPECT_LE(scale, 1.0f);
+    const engine::Vector2 centre{canvas.x * 0.5f, canvas.y * 0.5f};
+    const engine::Vector2 cardHalf{card->sizeDelta.x * scale * 0.5f, card->sizeDelta.y * scale * 0.5f};
+    EXPECT_GE(centre.x - cardHalf.x, 0.0f) << "the card leaves the screen at the sides";
+    EXPECT_GE(centre.y - cardHalf.y, 0.0f) << "the card leaves the screen at the top and bottom";
+    const engine::Vector2 at{centre.x + button->anchoredPosition.x * scale,
+                             centre.y + button->anchoredPosition.y * scale};
+    const float reach = button->sizeDelta.x * scale * 0.5f;
+    EXPECT_TRUE(at.x - reach >= 0.0f && at.x + reach <= canvas.x && at.y - reach >= 0.0f &&
+                at.y + reach <= canvas.y)
+        << "the close button at " << at.x << ", " << at.y << " on the " << canvas.x << " x " << canvas.y
+        << " screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(TopBar, TopBarAtEveryShape,
