@@ -350,7 +350,8 @@ RawFoodArea* BuildRawArea(const Builder& b, const std::string& name, Vector3 pos
         Station(name + "Deposit", t, {}, {0.7f, 0.3f, 0.34f}, {0.0f, 0.12f, 0.0f});
     auto* entry = entryObject->AddComponent<RawFoodEntry>();
     entry->rawFoodArea = area;
-    entryObject->AddComponent<KitchenRawFoodEntry>();
+    // The interact button shows an opened box while the deposit is framed.
+    entryObject->AddComponent<KitchenRawFoodEntry>()->actionSprite = engine::Sprite("box-open", p::kInk);
     area->rawFoodEntry = entryObject;
     area->rawFoodToPan = toPanObject;
     return area;
