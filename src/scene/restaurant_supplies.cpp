@@ -426,6 +426,11 @@ OrderDeliveryCanvas* BuildDeliveryCard(RestaurantBuild& build) {
     engine::RectTransform* card =
         ui::Node("OrderDeliveryCanvas.ui", holder, ui::kTopRight, kDeliveryCardPosition, kDeliveryCard);
     ui::AddRounded(*card, p::kHudPill, 30.0f, true);
+    // On a tall phone the buttons beside the settings button move under it, where the card stands:
+    // the card then drops a row with the bar, so it never covers the shop and inventory buttons.
+    BelowTopBar* follow = holder->GetGameObject().AddComponent<BelowTopBar>();
+    follow->widget = card;
+    follow->authoredPosition = kDeliveryCardPosition;
     engine::RectTransform* icon = ui::Node("Icon", card, ui::kLeft, {30.0f, 22.0f}, {80.0f, 80.0f});
     ui::AddIcon(*icon, "box", p::kInk, p::kBadge);
     canvas->timerText =

@@ -25,7 +25,8 @@ class TopBarAtEveryShape : public GameSceneTest, public ::testing::WithParamInte
 TEST_P(TopBarAtEveryShape, NoPillCoversAnotherOrTheBanner) {
     const ScreenShape& shape = GetParam();
     engine::Screen::SetSize(shape.width, shape.height);
-    Run(1);  // a frame at the new shape before the warning
+    Named("OrderDeliveryCanvas.ui")->SetActive(true);  // as while a delivery is on its way
+    Run(1);                                            // a frame at the new shape before the warning
     game::SimulationGameComponents::Instance()->notificationManager->OpenNotification(
         "Clean restaurant first!", 3.0f, game::NotificationManager::WarningColor::Green);
     RunSeconds(0.5f);  // the banner has slid in
@@ -36,6 +37,8 @@ TEST_P(TopBarAtEveryShape, NoPillCoversAnotherOrTheBanner) {
                            "DayGroup",
                            "Settings.settingsButton",
                            "OrderComputerManager.screenButtonForShop",
+                           "InventoryButton.button",
+                           "OrderDeliveryCanvas.ui",
                            "NotificationManager.banner"};
     std::vector<engine::UIRect> rects;
     const engine::Vector2 canvas = engine::Canvas::ScreenCanvasSize();
@@ -52,6 +55,9 @@ TEST_P(TopBarAtEveryShape, NoPillCoversAnotherOrTheBanner) {
     }
     for (size_t i = 0; i < rects.size(); ++i) {
         for (size_t j = i + 1; j < rects.size(); ++j) {
+            // A warning slides over the delivery card for its few seconds: only those two may meet.
+            const std::string pair = std::string(names[i]) + "+" + names[j];
+            if (pair == "OrderDeliveryCanvas.ui+NotificationManager.banner") continue;
             const engine::UIRect& a = rects[i];
             const engine::UIRect& b = rects[j];
             const bool overlap =
