@@ -115,21 +115,9 @@ std::string TableSaveLoad::ToText(const SavedData& data) {
 
 std::optional<TableSaveLoad::SavedData> TableSaveLoad::FromText(const std::string& text,
                                                                 std::vector<std::string>& problems) {
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        problems.emplace_back("JSON is empty!");
-        return std::nullopt;
-    }
-    std::string error;
-    const std::optional<Json> parsed = Json::Parse(text, &error);
-    if (!parsed) {
-        problems.push_back("JSON deserialize unsuccesfull. (" + error + ")");
-        return std::nullopt;
-    }
-    const Json* list = parsed->IsObject() ? parsed->Find("tables") : nullptr;
-    if (!list || !list->IsArray()) {
-        problems.emplace_back("JSON deserialize unsuccesfull. (no \"tables\" list)");
-        return std::nullopt;
-    }
+    const std::optional<Json> listed = WrapperListFromText(text, "tables", problems);
+    if (!listed) return std::nullopt;
+    const Json* list = &*listed;
     SavedData data;
     data.tables.reserve(list->Size());
     for (size_t i = 0; i < list->Size(); ++i) {

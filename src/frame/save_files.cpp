@@ -1,5 +1,7 @@
 #include "frame/save_files.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 
@@ -17,6 +19,26 @@ void KeepAside(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<engine::Json> WrapperListFromText(const std::string& text, std::string_view listKey,
+                                                std::vector<std::string>& problems) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        problems.emplace_back("JSON is empty!");
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<engine::Json> parsed = engine::Json::Parse(text, &error);
+    if (!parsed) {
+        problems.push_back("JSON deserialize unsuccesfull. (" + error + ")");
+        return std::nullopt;
+    }
+    engine::Json* list = parsed->IsObject() ? parsed->Find(listKey) : nullptr;
+    if (!list || !list->IsArray()) {
+        problems.push_back("JSON deserialize unsuccesfull. (no \"" + std::string(listKey) + "\" list)");
+        return std::nullopt;
+    }
+    return std::move(*list);
+}
 
 std::optional<engine::Json> ReadWrapper(const std::string& path, std::string_view listKey) {
     engine::ReadResult read = engine::ReadRegularFile(path);

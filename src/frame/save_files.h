@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/json.h"
 
@@ -23,6 +24,11 @@ std::string SavePath(std::string_view fileName);
 // Reads a wrapper whose member `listKey` must be an array (empty key: any object will do).
 // Returns nullopt for a missing, empty or undecodable file, after logging as described above.
 std::optional<engine::Json> ReadWrapper(const std::string& path, std::string_view listKey);
+
+// The array under `listKey` of a wrapper's text, for a loader that reports its own problems:
+// nullopt with "JSON is empty!" or "JSON deserialize unsuccesfull. (why)" added to `problems`.
+std::optional<engine::Json> WrapperListFromText(const std::string& text, std::string_view listKey,
+                                                std::vector<std::string>& problems);
 
 // Writes the wrapper through the atomic writer; false (and an error logged) on failure.
 bool WriteWrapper(const std::string& path, const engine::Json& wrapper, bool indented = false);

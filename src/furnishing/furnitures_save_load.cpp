@@ -95,21 +95,9 @@ std::string FurnituresSaveLoad::ToText(const std::vector<SavedData>& list) {
 
 std::optional<std::vector<FurnituresSaveLoad::SavedData>> FurnituresSaveLoad::FromText(
     const std::string& text, std::vector<std::string>& problems) {
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        problems.emplace_back("JSON is empty!");
-        return std::nullopt;
-    }
-    std::string error;
-    const std::optional<Json> parsed = Json::Parse(text, &error);
-    if (!parsed) {
-        problems.push_back("JSON deserialize unsuccesfull. (" + error + ")");
-        return std::nullopt;
-    }
-    const Json* list = parsed->IsObject() ? parsed->Find("savedData") : nullptr;
-    if (!list || !list->IsArray()) {
-        problems.emplace_back("JSON deserialize unsuccesfull. (no \"savedData\" list)");
-        return std::nullopt;
-    }
+    const std::optional<Json> listed = WrapperListFromText(text, "savedData", problems);
+    if (!listed) return std::nullopt;
+    const Json* list = &*listed;
     std::vector<SavedData> out;
     out.reserve(list->Size());
     for (size_t i = 0; i < list->Size(); ++i) {
