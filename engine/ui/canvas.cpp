@@ -50,6 +50,15 @@ Vector2 Canvas::ScreenCanvasSize() {
     return {static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s};
 }
 
+Vector2 Canvas::KeepOnScreen(Vector2 centre, Vector2 halfSize) {
+    const Vector2 screen = ScreenCanvasSize();
+    if (centre.x + halfSize.x > screen.x) centre.x = screen.x - halfSize.x;
+    if (centre.x - halfSize.x < 0.0f) centre.x = halfSize.x;
+    if (centre.y + halfSize.y > screen.y) centre.y = screen.y - halfSize.y;
+    if (centre.y - halfSize.y < 0.0f) centre.y = halfSize.y;
+    return centre;
+}
+
 Vector2 Canvas::PixelsToReference(Vector2 pixels) {
     const float s = ScreenScaleFactor();
     return {pixels.x / s, (static_cast<float>(Screen::Height()) - pixels.y) / s};

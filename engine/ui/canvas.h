@@ -46,6 +46,9 @@ class Canvas : public UIBehaviour {
     static float ScreenScaleFactor();
     // The screen canvas's size in canvas units.
     static Vector2 ScreenCanvasSize();
+    // The centre of a box `halfSize` wide either way moved in until the box lies on the screen
+    // canvas (canvas units, bottom left origin); a box larger than the screen keeps its low edge on.
+    static Vector2 KeepOnScreen(Vector2 centre, Vector2 halfSize);
     // Window pixels (top left origin) <-> the screen canvas's units (bottom left origin).
     static Vector2 PixelsToReference(Vector2 pixels);
     static Vector2 ReferenceToPixels(Vector2 reference);

@@ -42,13 +42,7 @@ void WorkerInformationUI::OpenUI(Worker& worker, engine::Vector3 position) {
         point = engine::Canvas::PixelsToReference({pixels.x + kSideOffset, pixels.y});
     }
     if (engine::RectTransform* frame = background.Get()) {
-        const engine::Vector2 half = frame->sizeDelta * 0.5f;
-        const engine::Vector2 screen = engine::Canvas::ScreenCanvasSize();
-        if (point.x + half.x > screen.x) point.x = screen.x - half.x;
-        if (point.x - half.x < 0.0f) point.x = half.x;
-        if (point.y + half.y > screen.y) point.y = screen.y - half.y;
-        if (point.y - half.y < 0.0f) point.y = half.y;
-        frame->anchoredPosition = point;
+        frame->anchoredPosition = engine::Canvas::KeepOnScreen(point, frame->sizeDelta * 0.5f);
     }
     if (engine::Image* portrait = image.Get()) portrait->sprite = worker.workerSprite;
     if (engine::Label* label = description.Get()) label->text = worker.workerDescription;

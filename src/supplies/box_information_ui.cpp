@@ -27,13 +27,7 @@ void BoxInformationUI::OpenUI(const OrderItemData& data, engine::Vector3 boxPosi
             point = engine::Canvas::PixelsToReference({pixels.x, pixels.y});
         }
         point.x += kSideOffset;
-        const engine::Vector2 half = rect->sizeDelta * 0.5f;
-        const engine::Vector2 screen = engine::Canvas::ScreenCanvasSize();
-        if (point.x + half.x > screen.x) point.x = screen.x - half.x;
-        if (point.x - half.x < 0.0f) point.x = half.x;
-        if (point.y + half.y > screen.y) point.y = screen.y - half.y;
-        if (point.y - half.y < 0.0f) point.y = half.y;
-        rect->anchoredPosition = point;
+        rect->anchoredPosition = engine::Canvas::KeepOnScreen(point, rect->sizeDelta * 0.5f);
     }
     if (engine::Image* picture = image.Get()) picture->sprite = data.itemImage;
     if (engine::Label* text = name.Get()) text->text = data.itemName;
