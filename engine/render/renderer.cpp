@@ -67,8 +67,8 @@ struct Renderer::Impl {
     GlProgram maskProgram, skyProgram, outlineProgram, particleProgram;
     struct MeshUniforms {
         int viewProjection = -1, sunTowards = -1, sunColor = -1, ambient = -1;
-        int interiorCount = -1, interiorMin = -1, interiorMax = -1, interiorAmbient = -1;
-        int lampCount = -1, lampPosition = -1, lampColor = -1;
+        int interiorMin = -1, interiorMax = -1, interiorAmbient = -1;
+        int lampPosition = -1, lampColor = -1;
         int roomBoxMin = -1, roomBoxMax = -1;
         FogUniforms fog;
         void Find(const GlProgram& p);
@@ -241,11 +241,9 @@ void Renderer::Impl::MeshUniforms::Find(const GlProgram& p) {
     sunTowards = p.Uniform("uSunTowards");
     sunColor = p.Uniform("uSunColor");
     ambient = p.Uniform("uAmbient");
-    interiorCount = p.Uniform("uInteriorCount");
     interiorMin = p.Uniform("uInteriorMin");
     interiorMax = p.Uniform("uInteriorMax");
     interiorAmbient = p.Uniform("uInteriorAmbient");
-    lampCount = p.Uniform("uLampCount");
     lampPosition = p.Uniform("uLampPosition");
     lampColor = p.Uniform("uLampColor");
     roomBoxMin = p.Uniform("uRoomBoxMin");
@@ -393,7 +391,8 @@ void Renderer::Impl::GatherLights(const RenderRegistry& registry) {
         std::memcpy(interiorMax + i * 3, hi, sizeof(hi));
         std::memcpy(interiorAmbient + i * 3, ambient, sizeof(ambient));
     }
-    // Unused slots hold no point (the vertex shader reads only interiorCount of them).
+    // Unused slots hold no point: the vertex shader reads every slot, and an inverted box far away is
+    // never a vertex's nearest room.
     for (int i = interiorCount; i < RenderSettings::kMaxInteriors; ++i) {
         const float lo[3] = {kNoRoom, kNoRoom, kNoRoom};
         const float hi[3] = {-kNoRoom, -kNoRoom, -kNoRoom};
@@ -424,21 +423,27 @@ void Renderer::Impl::GatherLights(const RenderRegistry& registry) {
         std::memcpy(lampColor + lampCount * 4, colour, sizeof(colour));
         ++lampCount;
     }
+    // Unused slots light nothing: no colour, out of reach, and in a room no vertex is in (-1 is
+    // outdoors). Far, but not so far that the shader's distance overflows.
+    constexpr float kFarAway = 1e6f;  // metres
+    constexpr float kNoLampRoom = -3.0f;
+    for (int i = lampCount; i < Light::kMaxPointLights; ++i) {
+        const float position[4] = {kFarAway, kFarAway, kFarAway, 1.0f};
+        const float colour[4] = {0.0f, 0.0f, 0.0f, kNoLampRoom};
+        std::memcpy(lampPosition + i * 4, position, sizeof(position));
+        std::memcpy(lampColor + i * 4, colour, sizeof(colour));
+    }
 }
 
 void Renderer::Impl::SetLight(const MeshUniforms& u) const {
     VectorUniform(u.sunTowards, sunTowards);
     ColorUniform(u.sunColor, sunColor);
     ColorUniform(u.ambient, RenderSettings::ambientColor * RenderSettings::ambientIntensity);
-    glUniform1i(u.interiorCount, interiorCount);
     glUniform3fv(u.interiorMin, RenderSettings::kMaxInteriors, interiorMin);
     glUniform3fv(u.interiorMax, RenderSettings::kMaxInteriors, interiorMax);
-    if (interiorCount > 0) glUniform3fv(u.interiorAmbient, interiorCount, interiorAmbient);
-    glUniform1i(u.lampCount, lampCount);
-    if (lampCount > 0) {
-        glUniform4fv(u.lampPosition, lampCount, lampPosition);
-        glUniform4fv(u.lampColor, lampCount, lampColor);
-    }
+    glUniform3fv(u.interiorAmbient, RenderSettings::kMaxInteriors, interiorAmbient);
+    glUniform4fv(u.lampPosition, Light::kMaxPointLights, lampPosition);
+    glUniform4fv(u.lampColor, Light::kMaxPointLights, lampColor);
     if (rooms.boxCount > 0) {
         glUniform3fv(u.roomBoxMin, rooms.boxCount, &rooms.boxMin[0].x);
         glUniform3fv(u.roomBoxMax, rooms.boxCount, &rooms.boxMax[0].x);

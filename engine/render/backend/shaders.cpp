@@ -38,10 +38,11 @@ layout(location = 10) in vec4 iEmission;
 uniform mat4 uViewProjection;
 const int kMaxInteriors = 4;
 const int kMaxLamps = 16;
-uniform int uInteriorCount;
+// Every slot is read: a loop of fixed length unrolls into straight code that reads each uniform
+// directly, where a loop to a count indexes the arrays per vertex. Unused rooms are empty boxes far
+// away (never the nearest), unused lamps give no light and stand in no room.
 uniform vec3 uInteriorMin[kMaxInteriors];  // world, the skin included
 uniform vec3 uInteriorMax[kMaxInteriors];
-uniform int uLampCount;
 uniform vec4 uLampPosition[kMaxLamps];  // world xyz, range in metres
 uniform vec4 uLampColor[kMaxLamps];     // rgb times intensity, the room it lights (-1 outdoors)
 
@@ -74,7 +75,7 @@ vec3 Shoulder(vec3 c) {
 int NearestRoom(vec3 p) {
     int best = -1;
     float bestDistance = 1e30;
-    for (int i = 0; i < uInteriorCount; ++i) {
+    for (int i = 0; i < kMaxInteriors; ++i) {
         vec3 outside = max(max(uInteriorMin[i] - p, p - uInteriorMax[i]), 0.0);
         float d = dot(outside, outside);
         if (d < bestDistance) {
@@ -109,7 +110,7 @@ void main() {
     // lamps on its room side and by the street's on its street side.
     vec3 roomLamps = vec3(0.0);
     vec3 streetLamps = vec3(0.0);
-    for (int i = 0; i < uLampCount; ++i) {
+    for (int i = 0; i < kMaxLamps; ++i) {
         float lampRoom = uLampColor[i].a;
 #if ROOM_SIDE == 1
         if (lampRoom != float(nearest)) continue;
