@@ -99,6 +99,7 @@ struct Renderer::Impl {
     size_t particleCapacity = 0;  // bytes
 
     DrawList sceneList;
+    OcclusionBuffer occlusion;  // the walls of this frame, drawn on the CPU before sceneList
     DrawList outlineList;
     std::vector<float> particleData;
     struct EmitterDepth {
@@ -699,7 +700,9 @@ void Renderer::Impl::DrawPasses(int width, int height) {
         if (mode != fogMode || rooms.boxCount != roomBoxes) BuildFoggedPrograms(mode, rooms.boxCount);
         // 3. opaque meshes, then the sky where they left the background
         sceneList.Build(registry.Renderers(), view, options.instancing,
-                        options.shadingClasses ? &rooms : nullptr);
+                        options.shadingClasses ? &rooms : nullptr, options.occlusion ? &occlusion : nullptr);
+        stats.occluders = options.occlusion ? occlusion.Occluders() : 0;
+        stats.occluded = sceneList.Occluded();
         DrawOpaque();
         if (drawSky) DrawSky(*sky);
         // 4. transparent meshes
@@ -757,6 +760,10 @@ void Renderer::SetInstancing(bool enabled) {
 
 void Renderer::SetShadingClasses(bool enabled) {
     impl->options.shadingClasses = enabled;
+}
+
+void Renderer::SetOcclusion(bool enabled) {
+    impl->options.occlusion = enabled;
 }
 
 void Renderer::WaitForGpu() {
