@@ -190,6 +190,60 @@ bool OcclusionBuffer::IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) co
     return false;
 }
 
+int OcclusionBuffer::OpenRects(float (*rects)[4], int capacity) const {
+    // Runs of open cells along each row; a run that repeats the one below it exactly grows that
+    // rectangle upwards instead of starting a new one.
+    struct Run {
+        int i0, i1, j0;  // cells [i0, i1) from row j0 up
+    };
+    constexpr int kMaxRuns = kWidth / 2 + 1;
+    Run open[kMaxRuns], next[kMaxRuns];
+    int openCount = 0;
+    int count = 0;
+    auto emit = [&](const Run& r, int j1) {
+        if (count >= capacity) {
+            count = -1;
+            return;
+        }
+        constexpr float kMargin = 0.01f;  // cells: no pixel centre falls between two rectangles
+        const float sx = 2.0f / static_cast<float>(kWidth), sy = 2.0f / static_cast<float>(kHeight);
+        rects[count][0] = (static_cast<float>(r.i0) - kMargin) * sx - 1.0f;
+        rects[count][1] = (static_cast<float>(r.j0) - kMargin) * sy - 1.0f;
+        rects[count][2] = (static_cast<float>(r.i1) + kMargin) * sx - 1.0f;
+        rects[count][3] = (static_cast<float>(j1) + kMargin) * sy - 1.0f;
+        ++count;
+    };
+    for (int j = 0; j <= kHeight && count >= 0; ++j) {
+        int nextCount = 0;
+        for (int i = 0; i < kWidth && j < kHeight;) {
+            // Open: nothing covers the cell nearer than the far plane (depth 1).
+            auto isOpen = [&](int x) { return depth[static_cast<size_t>(j * kWidth + x)] >= 1.0f; };
+            if (!isOpen(i)) {
+                ++i;
+                continue;
+            }
+            const int i0 = i;
+            while (i < kWidth && isOpen(i)) ++i;
+            next[nextCount++] = {i0, i, j};
+        }
+        // Carry on the rectangles whose run repeats; close the others.
+        for (int k = 0; k < nextCount; ++k) {
+            for (int o = 0; o < openCount; ++o) {
+                if (open[o].i0 == next[k].i0 && open[o].i1 == next[k].i1) {
+                    next[k].j0 = open[o].j0;
+                    open[o].i0 = -1;  // taken
+                    break;
+                }
+            }
+        }
+        for (int o = 0; o < openCount && count >= 0; ++o)
+            if (open[o].i0 >= 0) emit(open[o], j);
+        std::copy(next, next + nextCount, open);
+        openCount = nextCount;
+    }
+    return count;
+}
+
 int OcclusionBuffer::CoveredCells() const {
     return static_cast<int>(std::count_if(depth.begin(), depth.end(), [](float d) { return d < kNothing; }));
 }

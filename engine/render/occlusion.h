@@ -36,6 +36,12 @@ class OcclusionBuffer {
     // False only when the box [lo, hi] placed by `model` is certainly hidden by what was added.
     bool IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) const;
 
+    // The screen where the sky may show: rectangles (x0, y0, x1, y1 in normalised device
+    // coordinates, a hair wider than their cells) over every cell that no occluder inside the far
+    // plane covers; each covered cell's pixels all hold a nearer surface. Returns how many, or -1
+    // when more than `capacity` would be needed (draw the whole screen then).
+    int OpenRects(float (*rects)[4], int capacity) const;
+
     int Occluders() const { return occluders; }
     // Cells some occluder covers (for tests and the bench).
     int CoveredCells() const;

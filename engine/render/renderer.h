@@ -56,6 +56,7 @@ class Renderer : public System {
         int batches = 0;    // mesh draw calls among drawCalls
         int occluders = 0;  // boxes drawn into the occlusion buffer
         int occluded = 0;   // renderers left out as hidden behind them
+        int skyRects = -1;  // rectangles the sky was drawn over; -1 the whole screen
     };
 
     // Adds the renderer to `world` when a GL 3.3 context is current on this thread and returns it

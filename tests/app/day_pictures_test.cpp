@@ -323,7 +323,7 @@ TEST_F(DayPictures, AFramedStationsOutlineHugsItsSilhouette) {
 TEST_F(DayPictures, LeavingOutWhatTheWallsHideChangesNoPixel) {
     // Every view of the day pictures, and the same places looking up, down and back, by day and by
     // night on a wide and an upright screen: each frame is captured twice from the same state, with
-    // occlusion culling on and off.
+    // occlusion culling (and the sky drawn over the open cells only) on and off.
     engine::Renderer* renderer = engine::Renderer::Of(World());
     ASSERT_NE(renderer, nullptr);
     std::vector<View> views(std::begin(kViews), std::end(kViews));
@@ -349,8 +349,12 @@ TEST_F(DayPictures, LeavingOutWhatTheWallsHideChangesNoPixel) {
                 EXPECT_EQ(renderer->LastFrame().occluded, 0);
                 renderer->SetOcclusion(true);
                 ASSERT_EQ(culled.rgba.size(), whole.rgba.size());
+                // The sky is then drawn over the open cells only: its view ray is interpolated across
+                // other triangles, which may round a channel by one level. A pixel left out or
+                // drawn wrong differs by far more.
                 size_t differing = 0;
-                for (size_t i = 0; i < culled.rgba.size(); ++i) differing += culled.rgba[i] != whole.rgba[i];
+                for (size_t i = 0; i < culled.rgba.size(); ++i)
+                    differing += std::abs(culled.rgba[i] - whole.rgba[i]) > 1 ? 1 : 0;
                 EXPECT_EQ(differing, 0u) << view.name << " pitch " << view.pitch << " yaw " << view.yaw
                                          << " at " << hour << " on " << size.name;
             }

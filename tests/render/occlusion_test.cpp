@@ -98,4 +98,47 @@ TEST(Occlusion, WithoutOccludersEverythingIsVisible) {
     EXPECT_TRUE(b.IsVisible(Box({0.0f, 0.0f, 8.0f}, {1.0f, 1.0f, 1.0f}), kLo, kHi));
 }
 
+// Cells of the screen the rectangles cover (cell centres inside one of them).
+int OpenCells(const OcclusionBuffer& b, int& rects) {
+    float r[256][4];
+    rects = b.OpenRects(r, 256);
+    int cells = 0;
+    for (int j = 0; j < OcclusionBuffer::kHeight; ++j) {
+        for (int i = 0; i < OcclusionBuffer::kWidth; ++i) {
+            const float x = (static_cast<float>(i) + 0.5f) / OcclusionBuffer::kWidth * 2.0f - 1.0f;
+            const float y = (static_cast<float>(j) + 0.5f) / OcclusionBuffer::kHeight * 2.0f - 1.0f;
+            for (int k = 0; k < rects; ++k) {
+                if (x > r[k][0] && x < r[k][2] && y > r[k][1] && y < r[k][3]) {
+                    ++cells;
+                    break;
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+TEST(Occlusion, TheSkyIsDrawnOverEveryCellTheWallsLeaveOpenAndNoOther) {
+    constexpr int kAll = OcclusionBuffer::kWidth * OcclusionBuffer::kHeight;
+    int rects = 0;
+    EXPECT_EQ(OpenCells(WithWalls({}), rects), kAll);
+    EXPECT_EQ(rects, 1) << "nothing in the way: one rectangle, the screen";
+
+    const OcclusionBuffer wall = WithWalls({kWall});
+    EXPECT_EQ(OpenCells(wall, rects), kAll - wall.CoveredCells());
+    EXPECT_GT(rects, 0);
+
+    // A wall beyond the far plane is not drawn: the sky must show where it stands.
+    const OcclusionBuffer far = WithWalls({Box({0.0f, 0.0f, 150.0f}, {400.0f, 300.0f, 1.0f})});
+    EXPECT_GT(far.CoveredCells(), 0);
+    EXPECT_EQ(OpenCells(far, rects), kAll);
+
+    float one[1][4];
+    EXPECT_EQ(
+        WithWalls({Box({-2.1f, 0.0f, 5.0f}, {4.0f, 3.0f, 0.2f}), Box({2.1f, 0.0f, 5.0f}, {4.0f, 3.0f, 0.2f})})
+            .OpenRects(one, 1),
+        -1)
+        << "more rectangles than room for them: the caller draws the whole screen";
+}
+
 }  // namespace
