@@ -13,6 +13,8 @@ constexpr float kDepthMargin = 1e-6f;
 // Faces whose image is thinner than this (cells squared) cover no cell.
 constexpr float kMinArea = 1e-4f;
 constexpr int kMaxClipped = 8;  // a quad clipped by one plane keeps at most five corners
+// A clipped corner this close to the near plane (relative to its w) lies on it.
+constexpr float kNearTouch = 1e-5f;
 
 // The corners of each face of a box (bit 0: x, bit 1: y, bit 2: z set to hi), in order round it.
 constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
@@ -40,11 +42,7 @@ void OcclusionBuffer::AddBox(const Matrix4& model, Vector3 lo, Vector3 hi) {
     const Vector3 centre = model.MultiplyPoint((lo + hi) * 0.5f);
     bool added = false;
     for (const auto& face : kFaces) {
-        const Vector3 faceCentre =
-            (world[face[0]] + world[face[1]] + world[face[2]] + world[face[3]]) * 0.25f;
-        const Vector3 outward = faceCentre - centre;
-        const Vector3 towardsEye = orthographic ? forward * -1.0f : eye - faceCentre;
-        if (Dot(outward, towardsEye) <= 0.0f) continue;  // turned away: culled by the GL, hides nothing
+        if (!FacesEye(world, face, centre)) continue;  // turned away: culled by the GL, hides nothing
         Clip corners[4];
         for (int k = 0; k < 4; ++k) {
             float c[4];
@@ -55,6 +53,87 @@ void OcclusionBuffer::AddBox(const Matrix4& model, Vector3 lo, Vector3 hi) {
         added = true;
     }
     if (added) ++occluders;
+}
+
+bool OcclusionBuffer::FacesEye(const Vector3 (&world)[8], const int (&face)[4], Vector3 centre) const {
+    // The face's own normal, turned outwards: under a sheared transform the way from the box's
+    // centre to the face's centre is not it.
+    const Vector3 faceCentre = (world[face[0]] + world[face[1]] + world[face[2]] + world[face[3]]) * 0.25f;
+    Vector3 normal = Cross(world[face[1]] - world[face[0]], world[face[3]] - world[face[0]]);
+    if (Dot(normal, faceCentre - centre) < 0.0f) normal = normal * -1.0f;
+    const Vector3 towardsEye = orthographic ? forward * -1.0f : eye - faceCentre;
+    return Dot(normal, towardsEye) > 0.0f;
+}
+
+void OcclusionBuffer::EdgeFunctions(const float (*p)[3], int count, float* a, float* b, float* c) {
+    // e(X, Y) = a X + b Y + c, positive inside whichever way round the polygon runs.
+    float area = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        area += p[i][0] * p[j][1] - p[j][0] * p[i][1];
+    }
+    const float side = area > 0.0f ? 1.0f : -1.0f;
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        a[i] = -(p[j][1] - p[i][1]) * side;
+        b[i] = (p[j][0] - p[i][0]) * side;
+        c[i] = -(a[i] * p[i][0] + b[i] * p[i][1]);
+    }
+}
+
+bool OcclusionBuffer::DepthPlane(const float (*p)[3], int count, float& za, float& zb, float& zc) {
+    // Through the widest triangle of the fan from the first corner.
+    int best = 1;
+    float bestArea = 0.0f;
+    for (int k = 1; k + 1 < count; ++k) {
+        const float a = std::fabs((p[k][0] - p[0][0]) * (p[k + 1][1] - p[0][1]) -
+                                  (p[k + 1][0] - p[0][0]) * (p[k][1] - p[0][1]));
+        if (a > bestArea) {
+            bestArea = a;
+            best = k;
+        }
+    }
+    const float x1 = p[best][0] - p[0][0], y1 = p[best][1] - p[0][1], z1 = p[best][2] - p[0][2];
+    const float x2 = p[best + 1][0] - p[0][0], y2 = p[best + 1][1] - p[0][1], z2 = p[best + 1][2] - p[0][2];
+    const float det = x1 * y2 - x2 * y1;
+    if (std::fabs(det) < kMinArea) return false;
+    za = (z1 * y2 - z2 * y1) / det;
+    zb = (x1 * z2 - x2 * z1) / det;
+    zc = p[0][2] - za * p[0][0] - zb * p[0][1];
+    return true;
+}
+
+int OcclusionBuffer::ClipByPlane(Clip* polygon, int count, int plane) {
+    // Signed distance inside the plane: 0 near (z >= -w), 1 left, 2 right, 3 bottom, 4 top.
+    auto inside = [plane](const Clip& c) {
+        switch (plane) {
+            case 0:
+                return c.z + c.w;
+            case 1:
+                return c.x + c.w;
+            case 2:
+                return c.w - c.x;
+            case 3:
+                return c.y + c.w;
+            default:
+                return c.w - c.y;
+        }
+    };
+    Clip out[kMaxClipped * 2];
+    int kept = 0;
+    for (int i = 0; i < count && kept + 2 <= kMaxClipped * 2; ++i) {
+        const Clip& a = polygon[i];
+        const Clip& b = polygon[(i + 1) % count];
+        const float da = inside(a), db = inside(b);
+        if (da >= 0.0f) out[kept++] = a;
+        if ((da >= 0.0f) != (db >= 0.0f)) {
+            const float t = da / (da - db);
+            out[kept++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                           a.w + (b.w - a.w) * t};
+        }
+    }
+    std::copy(out, out + kept, polygon);
+    return kept;
 }
 
 void OcclusionBuffer::AddFace(const Clip (&corners)[4]) {
@@ -97,34 +176,10 @@ void OcclusionBuffer::FillPolygon(const float (*p)[3], int count) {
         maxZ = std::max(maxZ, p[i][2]);
     }
     if (std::fabs(area) < kMinArea) return;
-    const float side = area > 0.0f ? 1.0f : -1.0f;
-
-    // Edge functions, positive inside: e(X, Y) = a X + b Y + c.
     float ea[kMaxClipped], eb[kMaxClipped], ec[kMaxClipped];
-    for (int i = 0; i < count; ++i) {
-        const int j = (i + 1) % count;
-        ea[i] = -(p[j][1] - p[i][1]) * side;
-        eb[i] = (p[j][0] - p[i][0]) * side;
-        ec[i] = -(ea[i] * p[i][0] + eb[i] * p[i][1]);
-    }
-    // The depth plane through the widest triangle of the fan from the first corner.
-    int best = 1;
-    float bestArea = 0.0f;
-    for (int k = 1; k + 1 < count; ++k) {
-        const float a = std::fabs((p[k][0] - p[0][0]) * (p[k + 1][1] - p[0][1]) -
-                                  (p[k + 1][0] - p[0][0]) * (p[k][1] - p[0][1]));
-        if (a > bestArea) {
-            bestArea = a;
-            best = k;
-        }
-    }
-    const float x1 = p[best][0] - p[0][0], y1 = p[best][1] - p[0][1], z1 = p[best][2] - p[0][2];
-    const float x2 = p[best + 1][0] - p[0][0], y2 = p[best + 1][1] - p[0][1], z2 = p[best + 1][2] - p[0][2];
-    const float det = x1 * y2 - x2 * y1;
-    if (std::fabs(det) < kMinArea) return;
-    const float za = (z1 * y2 - z2 * y1) / det;
-    const float zb = (x1 * z2 - x2 * z1) / det;
-    const float zc = p[0][2] - za * p[0][0] - zb * p[0][1];
+    EdgeFunctions(p, count, ea, eb, ec);
+    float za = 0.0f, zb = 0.0f, zc = 0.0f;
+    if (!DepthPlane(p, count, za, zb, zc)) return;
 
     const int i0 = std::max(0, static_cast<int>(std::floor(minX)));
     const int i1 = std::min(kWidth - 1, static_cast<int>(std::ceil(maxX)) - 1);
@@ -154,21 +209,100 @@ void OcclusionBuffer::FillPolygon(const float (*p)[3], int count) {
     }
 }
 
+bool OcclusionBuffer::FaceShows(const float (*p)[3], int count) const {
+    float minX = p[0][0], maxX = p[0][0], minY = p[0][1], maxY = p[0][1], minZ = p[0][2];
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, p[i][0]);
+        maxX = std::max(maxX, p[i][0]);
+        minY = std::min(minY, p[i][1]);
+        maxY = std::max(maxY, p[i][1]);
+        minZ = std::min(minZ, p[i][2]);
+    }
+    float za = 0.0f, zb = 0.0f, zc = 0.0f;
+    if (!DepthPlane(p, count, za, zb, zc)) return false;  // edge on: its neighbours show the box
+    float ea[kMaxClipped * 2], eb[kMaxClipped * 2], ec[kMaxClipped * 2];
+    EdgeFunctions(p, count, ea, eb, ec);
+    const int i0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int i1 = std::min(kWidth - 1, static_cast<int>(std::floor(maxX)));
+    const int j0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int j1 = std::min(kHeight - 1, static_cast<int>(std::floor(maxY)));
+    for (int j = j0; j <= j1; ++j) {
+        for (int i = i0; i <= i1; ++i) {
+            // Cells the face cannot reach: wholly outside one of its edges.
+            bool reached = true;
+            for (int e = 0; e < count && reached; ++e) {
+                const float cx = static_cast<float>(i) + (ea[e] > 0.0f ? 1.0f : 0.0f);
+                const float cy = static_cast<float>(j) + (eb[e] > 0.0f ? 1.0f : 0.0f);
+                reached = ea[e] * cx + eb[e] * cy + ec[e] >= 0.0f;
+            }
+            if (!reached) continue;
+            // The nearest the face can be in the cell: its plane at the cell's near corner, never
+            // nearer than its nearest corner.
+            const float nx = static_cast<float>(i) + (za < 0.0f ? 1.0f : 0.0f);
+            const float ny = static_cast<float>(j) + (zb < 0.0f ? 1.0f : 0.0f);
+            const float nearest = std::max(za * nx + zb * ny + zc, minZ);
+            if (depth[static_cast<size_t>(j * kWidth + i)] >= nearest - kDepthMargin) return true;
+        }
+    }
+    return false;
+}
+
+bool OcclusionBuffer::CrossingBoxShows(const Matrix4& model, Vector3 lo, Vector3 hi,
+                                       const Clip (&corners)[8]) const {
+    // A box reaching behind the eye (a street, a roof, a long wall beside the camera): only its
+    // part inside the view volume counts. Where that part touches the near plane nothing can stand
+    // in front of it. Otherwise whatever shows of the box shows through a face turned towards the
+    // eye, inside the view: the box is hidden when each such face is, cell by cell (one nearest
+    // corner for the whole box would lie by the near plane and hide nothing).
+    Vector3 world[8];
+    for (int i = 0; i < 8; ++i) world[i] = model.MultiplyPoint(Corner(lo, hi, i));
+    const Vector3 centre = model.MultiplyPoint((lo + hi) * 0.5f);
+    bool anyFront = false;
+    for (const auto& face : kFaces) {
+        Clip polygon[kMaxClipped * 2];
+        int count = 4;
+        for (int k = 0; k < 4; ++k) polygon[k] = corners[face[k]];
+        for (int plane = 0; plane < 5 && count > 0; ++plane) count = ClipByPlane(polygon, count, plane);
+        for (int k = 0; k < count; ++k) {
+            if (polygon[k].z + polygon[k].w <= kNearTouch * std::fabs(polygon[k].w)) return true;
+        }
+        if (!FacesEye(world, face, centre)) continue;
+        anyFront = true;
+        if (count < 3) continue;
+        float points[kMaxClipped * 2][3];
+        for (int k = 0; k < count; ++k) {
+            const float inv = 1.0f / polygon[k].w;
+            points[k][0] = (polygon[k].x * inv + 1.0f) * 0.5f * static_cast<float>(kWidth);
+            points[k][1] = (polygon[k].y * inv + 1.0f) * 0.5f * static_cast<float>(kHeight);
+            points[k][2] = polygon[k].z * inv;
+        }
+        if (FaceShows(points, count)) return true;
+    }
+    return !anyFront;  // no face towards the eye: it stands inside the box
+}
+
 bool OcclusionBuffer::IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) const {
     if (!any) return true;
-    float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f, minZ = 0.0f;
+    Clip corners[8];
+    bool crossesNear = false;
     for (int k = 0; k < 8; ++k) {
         float c[4];
         viewProjection.MultiplyPoint4(model.MultiplyPoint(Corner(lo, hi, k)), c);
-        if (c[3] <= 0.0f || c[2] < -c[3]) return true;  // reaches the eye or past the near plane
-        const float inv = 1.0f / c[3];
-        const float x = (c[0] * inv + 1.0f) * 0.5f * static_cast<float>(kWidth);
-        const float y = (c[1] * inv + 1.0f) * 0.5f * static_cast<float>(kHeight);
-        const float z = c[2] * inv;
-        if (k == 0) {
+        corners[k] = {c[0], c[1], c[2], c[3]};
+        crossesNear = crossesNear || c[2] < -c[3];
+    }
+    float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f, minZ = 0.0f;
+    bool some = false;
+    auto include = [&](const Clip& c) {
+        const float inv = 1.0f / c.w;
+        const float x = (c.x * inv + 1.0f) * 0.5f * static_cast<float>(kWidth);
+        const float y = (c.y * inv + 1.0f) * 0.5f * static_cast<float>(kHeight);
+        const float z = c.z * inv;
+        if (!some) {
             minX = maxX = x;
             minY = maxY = y;
             minZ = z;
+            some = true;
         } else {
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
@@ -176,7 +310,9 @@ bool OcclusionBuffer::IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) co
             maxY = std::max(maxY, y);
             minZ = std::min(minZ, z);
         }
-    }
+    };
+    if (crossesNear) return CrossingBoxShows(model, lo, hi, corners);
+    for (const Clip& c : corners) include(c);
     const int i0 = std::max(0, static_cast<int>(std::floor(minX)));
     const int i1 = std::min(kWidth - 1, static_cast<int>(std::floor(maxX)));
     const int j0 = std::max(0, static_cast<int>(std::floor(minY)));

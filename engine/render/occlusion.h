@@ -8,7 +8,8 @@
 // - an occluder marks a coarse cell only where one of its faces covers the whole cell, with the
 //   farthest depth that face has inside the cell;
 // - an object is hidden only if every cell its screen box touches holds an occluder strictly
-//   nearer than the object's nearest corner; a box that reaches behind the eye is always shown.
+//   nearer than the object's nearest corner, both taken over its part inside the view volume
+//   (a box that touches the near plane inside the view is always shown).
 // Only faces turned towards the eye occlude (the GL culls the others: from inside a box the world
 // outside it shows). Depth is normalised device z, which is affine across a flat face's image for
 // perspective and orthographic views alike.
@@ -51,6 +52,17 @@ class OcclusionBuffer {
         float x, y, z, w;
     };
     void AddFace(const Clip (&corners)[4]);
+    // Keeps the part of a convex polygon inside one plane of the view volume (0 near, 1 left,
+    // 2 right, 3 bottom, 4 top); `polygon` has room for twice the clipped maximum. Returns the count.
+    static int ClipByPlane(Clip* polygon, int count, int plane);
+    bool FacesEye(const Vector3 (&world)[8], const int (&face)[4], Vector3 centre) const;
+    // Edge functions of a projected convex polygon, positive inside.
+    static void EdgeFunctions(const float (*points)[3], int count, float* a, float* b, float* c);
+    // The plane z = a x + b y + c through a projected polygon (cells, device z); false edge on.
+    static bool DepthPlane(const float (*points)[3], int count, float& a, float& b, float& c);
+    // Whether any cell the projected face may cover holds no occluder nearer than the face there.
+    bool FaceShows(const float (*points)[3], int count) const;
+    bool CrossingBoxShows(const Matrix4& model, Vector3 lo, Vector3 hi, const Clip (&corners)[8]) const;
     void FillPolygon(const float (*points)[3], int count);
 
     Matrix4 viewProjection = Matrix4::Identity();

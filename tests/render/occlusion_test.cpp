@@ -60,7 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"a poster flat on its face", {0.0f, 0.0f, 4.89f}, {1.0f, 1.0f, 0.01f}, true},
                       Case{"the wall itself", {0.0f, 0.0f, 5.0f}, {4.0f, 3.0f, 0.2f}, true},
                       Case{"a plank reaching behind the eye", {0.0f, 0.0f, 3.0f}, {1.0f, 1.0f, 20.0f}, true},
-                      Case{"a crate behind the eye", {0.0f, 0.0f, -8.0f}, {1.0f, 1.0f, 1.0f}, true}));
+                      Case{"a crate behind the eye: nothing of it is in view",
+                           {0.0f, 0.0f, -8.0f},
+                           {1.0f, 1.0f, 1.0f},
+                           false}));
+
+TEST(Occlusion, ARoofReachingBehindTheEyeIsHiddenByTheCeilingUnderIt) {
+    // Both run far behind the eye; only the roof's part inside the view counts, and the ceiling
+    // is in front of all of it. Under the ceiling, a lamp hanging from it shows.
+    const OcclusionBuffer b = WithWalls({Box({0.0f, 2.1f, 5.0f}, {40.0f, 0.2f, 50.0f})});
+    EXPECT_FALSE(b.IsVisible(Box({0.0f, 2.75f, 5.0f}, {40.0f, 0.5f, 50.0f}), kLo, kHi));
+    EXPECT_TRUE(b.IsVisible(Box({0.0f, 1.8f, 6.0f}, {0.4f, 0.4f, 0.4f}), kLo, kHi));
+    EXPECT_TRUE(b.IsVisible(Box({0.0f, 1.0f, 5.0f}, {40.0f, 0.2f, 50.0f}), kLo, kHi))
+        << "a slab under the ceiling, reaching the near plane in view";
+}
 
 TEST(Occlusion, ACrateSeenThroughTheGapBetweenTwoWallsStaysVisible) {
     const OcclusionBuffer b = WithWalls(
