@@ -12,7 +12,15 @@
 //   draw_calls        the renderer's draw calls in the last frame (scene, sky, outlines, UI)
 //   ui_vertices       vertices of the UI's draw list in the last frame
 //   ui_rebuilds       UI canvases re-tessellated per frame (0 for a still screen once warm)
+//   median_ms, p10_ms the median and tenth-percentile frame: a frame slowed by the machine moves
+//                     the mean, not these
+//   main_cpu_ms       CPU time of the game's own thread per frame (logic, UI, the GL's vertex
+//                     work and triangle setup); the rasteriser's threads do the rest
+//   wait_ms           time spent waiting for the rasteriser after the frame was handed over
+//   occluders, occluded  boxes drawn into the occlusion picture, renderers it left out
 // ui:0 leaves the UI undrawn, so the difference between the two runs is what the overlay costs.
+// RoomViewOcclusion alternates frames with occlusion culling on and off in one run, so a machine
+// whose speed drifts slows both alike: on_ms and off_ms are their medians.
 // Repetitions add a "min" row: other work on the machine only ever makes a frame slower.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +29,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -43,6 +52,24 @@ double ProcessCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double>& v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Percentile10(std::vector<double>& v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 10];
+}
+
 std::string FreshDir() {
     const auto dir = std::filesystem::temp_directory_path() / "trattoria-bench-room";
     std::filesystem::remove_all(dir);
@@ -50,8 +77,11 @@ std::string FreshDir() {
     return dir.string();
 }
 
+// mode 0: the UI undrawn; 1: drawn; 2: drawn, occlusion culling on and off in turn.
 void RoomView(benchmark::State& state) {
-    const bool drawUi = state.range(0) != 0;
+    const int mode = static_cast<int>(state.range(0));
+    const bool drawUi = mode != 0;
+    const bool alternate = mode == 2;
     std::string error;
     auto window = engine::Window::Open({kWidth, kHeight, false, false, "Trattoria"}, &error);
     if (!window) {
@@ -82,13 +112,31 @@ void RoomView(benchmark::State& state) {
         renderer->WaitForGpu();
 
         long long rebuilds = 0;
+        std::vector<double> frameMs, onMs, offMs;
+        frameMs.reserve(1 << 14);
+        double mainCpu = 0.0, waitMs = 0.0;
+        using Clock = std::chrono::steady_clock;
+        auto ms = [](Clock::time_point a, Clock::time_point b) {
+            return std::chrono::duration<double, std::milli>(b - a).count();
+        };
+        bool occlusion = true;
         const double cpuStart = ProcessCpuSeconds();
-        const auto wallStart = std::chrono::steady_clock::now();
+        const auto wallStart = Clock::now();
         for (auto _ : state) {
+            if (alternate) renderer->SetOcclusion(occlusion = !occlusion);
+            const auto t0 = Clock::now();
+            const double c0 = ThreadCpuSeconds();
             session.Step();
+            mainCpu += ThreadCpuSeconds() - c0;
+            const auto t1 = Clock::now();
             renderer->WaitForGpu();
+            const auto t2 = Clock::now();
+            waitMs += ms(t1, t2);
+            frameMs.push_back(ms(t0, t2));
+            if (alternate) (occlusion ? onMs : offMs).push_back(frameMs.back());
             rebuilds += ui.LastFrame().canvasesRebuilt;
         }
+        renderer->SetOcclusion(true);
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         const double cpu = ProcessCpuSeconds() - cpuStart;
@@ -99,7 +147,18 @@ void RoomView(benchmark::State& state) {
         state.counters["triangles"] = static_cast<double>(renderer->LastFrame().triangles);
         state.counters["ui_vertices"] = ui.LastFrame().vertices;
         state.counters["ui_rebuilds"] = static_cast<double>(rebuilds) / frames;
-        state.SetLabel(drawUi ? "dining room, UI drawn" : "dining room, no UI");
+        state.counters["median_ms"] = Median(frameMs);
+        state.counters["p10_ms"] = Percentile10(frameMs);
+        state.counters["main_cpu_ms"] = mainCpu * 1e3 / frames;
+        state.counters["wait_ms"] = waitMs / frames;
+        state.counters["occluders"] = renderer->LastFrame().occluders;
+        state.counters["occluded"] = renderer->LastFrame().occluded;
+        if (alternate) {
+            state.counters["on_ms"] = Median(onMs);
+            state.counters["off_ms"] = Median(offMs);
+        }
+        state.SetLabel(alternate ? "dining room, UI drawn, occlusion on/off"
+                                 : (drawUi ? "dining room, UI drawn" : "dining room, no UI"));
         session.Quit();
     }
 }
@@ -107,6 +166,7 @@ BENCHMARK(RoomView)
     ->ArgName("ui")
     ->Arg(1)
     ->Arg(0)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0)

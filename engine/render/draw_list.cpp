@@ -214,6 +214,10 @@ bool DrawList::Consider(const MeshRenderer& renderer, const RenderView& view, ui
         std::max({Column(model, 0).Length(), Column(model, 1).Length(), Column(model, 2).Length()});
     const float radius = ((mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f).Length() * scale;
     if (!frustum.IntersectsSphere(centre, radius)) return false;
+    if (occlusion != nullptr && !occlusion->IsVisible(model, mesh.BoundsMin(), mesh.BoundsMax())) {
+        ++occluded;
+        return false;
+    }
 
     InstanceData data;
     if (!MakeInstance(model, color, emission, unlit, data)) return false;
@@ -247,10 +251,33 @@ void DrawList::Emit(std::vector<Candidate>& list, std::vector<DrawBatch>& out, b
     }
 }
 
+void DrawList::AddOccluders(const std::vector<MeshRenderer*>& renderers, const RenderView& view,
+                            OcclusionBuffer& buffer) const {
+    // A perspective projection's last row is (0, 0, -1, 0); an orthographic one's (0, 0, 0, 1).
+    const bool orthographic = view.projection.m[3][3] != 0.0f;
+    buffer.Begin(view.viewProjection, view.position, view.forward, orthographic);
+    for (const MeshRenderer* r : renderers) {
+        if (!r->occluder || !r->material || !r->mesh || r->material->color.a < 1.0f) continue;
+        if (!r->IsActiveAndEnabled() || ((view.cullingMask >> r->GetGameObject().Layer()) & 1u) == 0)
+            continue;
+        const Mesh& mesh = *r->mesh;
+        const Matrix4 model = r->GetTransform().LocalToWorldMatrix();
+        const Vector3 centre = model.MultiplyPoint((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f);
+        const float scale =
+            std::max({Column(model, 0).Length(), Column(model, 1).Length(), Column(model, 2).Length()});
+        const float radius = ((mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f).Length() * scale;
+        if (!frustum.IntersectsSphere(centre, radius)) continue;
+        buffer.AddBox(model, mesh.BoundsMin(), mesh.BoundsMax());
+    }
+}
+
 void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const RenderView& view, bool instancing,
-                     const ShadingRooms* rooms) {
+                     const ShadingRooms* rooms, OcclusionBuffer* occlusionBuffer) {
     frustum = Frustum::FromMatrix(view.viewProjection);
     shadingRooms = rooms;
+    occluded = 0;
+    if (occlusionBuffer != nullptr) AddOccluders(renderers, view, *occlusionBuffer);
+    occlusion = occlusionBuffer;
     opaqueCandidates.clear();
     transparentCandidates.clear();
     pending.clear();
@@ -264,6 +291,7 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const RenderVi
         Consider(r, view, static_cast<uint32_t>(i), m.color, m.unlit, m.emission);
     }
     shadingRooms = nullptr;
+    occlusion = nullptr;
     // By class (plain first), then whole objects before faces, then mesh and faces; within a
     // batch nearest first: what a near
     // object covers then fails the depth test before it is shaded, which a software rasteriser

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/occlusion.h"
 
 namespace engine {
 
@@ -107,8 +108,12 @@ class DrawList {
     // Gathers the visible renderers. With `instancing` off every object is its own batch (the
     // benchmark's comparison).
     // Without `rooms` every opaque batch is PerPixel.
+    // With `occlusion` the renderers marked as occluders are drawn into it first and whatever they
+    // certainly hide is left out (see occlusion.h: the same pixels either way).
     void Build(const std::vector<MeshRenderer*>& renderers, const RenderView& view, bool instancing = true,
-               const ShadingRooms* rooms = nullptr);
+               const ShadingRooms* rooms = nullptr, OcclusionBuffer* occlusion = nullptr);
+    // Renderers the last Build left out as hidden behind occluders.
+    int Occluded() const { return occluded; }
     // Gathers the renderers the enabled outlines cover, each instance coloured by its outline
     // (opaque), grouped by mesh, and the screen area they cover. Frustum-culled like Build.
     void BuildOutlines(const std::vector<Outline*>& outlines, const RenderView& view);
@@ -145,8 +150,13 @@ class DrawList {
     void Emit(std::vector<Candidate>& list, std::vector<DrawBatch>& out, bool merge);
     void AddBounds(const MeshRenderer& renderer, const RenderView& view);
 
+    void AddOccluders(const std::vector<MeshRenderer*>& renderers, const RenderView& view,
+                      OcclusionBuffer& buffer) const;
+
     Frustum frustum;
     const ShadingRooms* shadingRooms = nullptr;  // during Build only
+    const OcclusionBuffer* occlusion = nullptr;  // during Build only
+    int occluded = 0;
     std::vector<Candidate> opaqueCandidates;
     std::vector<Candidate> transparentCandidates;
     std::vector<InstanceData> pending;

@@ -21,6 +21,10 @@ class MeshRenderer : public Component {
 
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;  // shared: see material.h
+    // The mesh fills its bounding box and is closed (a wall, a floor, a slab): while opaque it hides
+    // what stands behind it, and the renderer leaves that out (occlusion.h). Set it only on such
+    // boxes, and on big ones: each costs a little CPU every frame.
+    bool occluder = false;
 
     // Replaces the shared material with a copy of it that only this renderer uses; returns it.
     Material& MakeMaterialUnique();

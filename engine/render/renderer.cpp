@@ -93,12 +93,21 @@ struct Renderer::Impl {
     unsigned int instanceBuffer = 0;
     size_t instanceCapacity = 0;  // bytes
     unsigned int emptyVertexArray = 0;
+    // The sky's corners: the whole-screen triangle, or rectangles over what the walls leave open.
+    // More than this many (a sky seen through a lattice) and the whole screen is drawn instead.
+    static constexpr int kMaxSkyRects = 1024;
+    unsigned int skyVertexArray = 0;
+    unsigned int skyBuffer = 0;
+    size_t skyCapacity = 0;  // bytes
+    float skyRects[kMaxSkyRects][4] = {};
+    float skyCorners[kMaxSkyRects * 12] = {};  // two triangles of (x, y) a rectangle
     unsigned int particleVertexArray = 0;
     unsigned int quadBuffer = 0;
     unsigned int particleBuffer = 0;
     size_t particleCapacity = 0;  // bytes
 
     DrawList sceneList;
+    OcclusionBuffer occlusion;  // the walls of this frame, drawn on the CPU before sceneList
     DrawList outlineList;
     std::vector<float> particleData;
     struct EmitterDepth {
@@ -316,6 +325,13 @@ bool Renderer::Impl::Start() {
     drawIntoWindow = WindowFramebufferHasDepth();
     glGenBuffers(1, &instanceBuffer);
     glGenVertexArrays(1, &emptyVertexArray);
+    glGenVertexArrays(1, &skyVertexArray);
+    glGenBuffers(1, &skyBuffer);
+    glBindVertexArray(skyVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
 
     // Particles: a unit quad as a strip, and one instance record per particle.
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
@@ -356,7 +372,11 @@ void Renderer::Impl::Release() {
     glDeleteBuffers(1, &particleBuffer);
     glDeleteVertexArrays(1, &emptyVertexArray);
     glDeleteVertexArrays(1, &particleVertexArray);
+    glDeleteVertexArrays(1, &skyVertexArray);
+    glDeleteBuffers(1, &skyBuffer);
     instanceBuffer = quadBuffer = particleBuffer = emptyVertexArray = particleVertexArray = 0;
+    skyVertexArray = skyBuffer = 0;
+    skyCapacity = 0;
     ready = false;
 }
 
@@ -519,10 +539,32 @@ void Renderer::Impl::DrawSky(const Material& sky) {
     glUniform1f(skyU.exposure, std::max(0.0f, sky.GetFloat("_Exposure", 1.0f)));
     VectorUniform(skyU.sunTowards, sunTowards);
     ColorUniform(skyU.sunColor, sunColor);
-    glBindVertexArray(emptyVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
-    ++stats.triangles;
+    // A software rasteriser depth-tests every pixel a triangle covers, hidden or not: from inside
+    // a room a whole-screen sky costs a test per pixel to draw nothing. The occlusion picture knows
+    // which cells the walls cover whole; the sky is drawn over the others only.
+    int rects = options.occlusion ? occlusion.OpenRects(skyRects, kMaxSkyRects) : -1;
+    int corners = 0;
+    if (rects < 0) {
+        const float screen[6] = {-1.0f, -1.0f, 3.0f, -1.0f, -1.0f, 3.0f};
+        std::copy(std::begin(screen), std::end(screen), skyCorners);
+        corners = 3;
+    } else {
+        for (int r = 0; r < rects; ++r) {
+            const float x0 = skyRects[r][0], y0 = skyRects[r][1], x1 = skyRects[r][2], y1 = skyRects[r][3];
+            const float quad[12] = {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1};
+            std::copy(std::begin(quad), std::end(quad), skyCorners + r * 12);
+        }
+        corners = rects * 6;
+    }
+    stats.skyRects = rects;
+    if (corners > 0) {
+        Upload(skyBuffer, skyCapacity, skyCorners, static_cast<size_t>(corners) * 2 * sizeof(float));
+        glBindVertexArray(skyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, corners);
+        ++stats.drawCalls;
+        stats.triangles += corners / 3;
+    }
+    glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }
@@ -699,7 +741,9 @@ void Renderer::Impl::DrawPasses(int width, int height) {
         if (mode != fogMode || rooms.boxCount != roomBoxes) BuildFoggedPrograms(mode, rooms.boxCount);
         // 3. opaque meshes, then the sky where they left the background
         sceneList.Build(registry.Renderers(), view, options.instancing,
-                        options.shadingClasses ? &rooms : nullptr);
+                        options.shadingClasses ? &rooms : nullptr, options.occlusion ? &occlusion : nullptr);
+        stats.occluders = options.occlusion ? occlusion.Occluders() : 0;
+        stats.occluded = sceneList.Occluded();
         DrawOpaque();
         if (drawSky) DrawSky(*sky);
         // 4. transparent meshes
@@ -757,6 +801,10 @@ void Renderer::SetInstancing(bool enabled) {
 
 void Renderer::SetShadingClasses(bool enabled) {
     impl->options.shadingClasses = enabled;
+}
+
+void Renderer::SetOcclusion(bool enabled) {
+    impl->options.occlusion = enabled;
 }
 
 void Renderer::WaitForGpu() {

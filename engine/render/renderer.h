@@ -44,6 +44,9 @@ class Renderer : public System {
         // Off: every opaque pixel asks whether it stands in a room and is fogged, however far it
         // is from a room's edge or from the fog (the comparison of tests and the benchmark).
         bool shadingClasses = true;
+        // Off: every renderer in the view volume is drawn, whatever walls stand in front of it
+        // (the comparison of tests and the benchmark; the pixels are the same).
+        bool occlusion = true;
     };
     // What the last frame cost (benchmarks and tests).
     struct FrameStats {
@@ -51,6 +54,9 @@ class Renderer : public System {
         long long triangles = 0;
         int instances = 0;  // objects drawn (opaque and transparent)
         int batches = 0;    // mesh draw calls among drawCalls
+        int occluders = 0;  // boxes drawn into the occlusion buffer
+        int occluded = 0;   // renderers left out as hidden behind them
+        int skyRects = -1;  // rectangles the sky was drawn over; -1 the whole screen
     };
 
     // Adds the renderer to `world` when a GL 3.3 context is current on this thread and returns it
@@ -73,6 +79,7 @@ class Renderer : public System {
     const FrameStats& LastFrame() const;
     void SetInstancing(bool enabled);
     void SetShadingClasses(bool enabled);
+    void SetOcclusion(bool enabled);
     // Blocks until the GL has finished the frame (benchmarks time the real work with it).
     void WaitForGpu();
 

@@ -39,6 +39,9 @@ struct KeptLayer {
     bool valid = false;
     uint64_t lastFrame = 0;  // the backend's frame count when the layer was last shown
     ImDrawList* list = nullptr;
+    // Some of the geometry lies on the screen: a panel slid wholly off it (a banner waiting above
+    // the top edge) is not handed to the GL, which would transform and clip every triangle of it.
+    bool onScreen = true;
 };
 
 // 64-bit fingerprint of the values a drawing reads (floats by their bits).
@@ -124,6 +127,8 @@ void DrawNode(UIDrawSystem::Backend& backend, ImDrawList& list, const UIRegistry
 void FingerprintNode(const UIRegistry::Node& node, Fingerprint& f);
 // Adds the projection's inputs.
 void FingerprintProjection(const PlaneProjection& projection, Fingerprint& f);
+// Whether some of the list's geometry overlaps the display (pixels, from the top left).
+bool AnyOnScreen(const ImDrawList& list, ImVec2 display);
 
 // Breaks `text` into lines (at '\n', and at spaces to fit wrapWidth when > 0) and measures them
 // at `size` canvas units. Without a backend the widths are estimated. Returns the block's size.

@@ -233,8 +233,10 @@ void UIDrawSystem::DrawLayer(const UIRegistry::Layer& layer, const std::vector<U
         list._FringeScale = 1.0f;
         slot.fingerprint = f.Value();
         slot.valid = true;
+        slot.onScreen = detail::AnyOnScreen(list, ImGui::GetIO().DisplaySize);
         ++stats.canvasesRebuilt;
     }
+    if (!slot.onScreen) return;
     b.frameLists.push_back(&list);
     stats.vertices += list.VtxBuffer.Size;
     stats.indices += list.IdxBuffer.Size;
@@ -260,6 +262,17 @@ void UIDrawSystem::PublishLists() {
 
 // ---------------------------------------------------------------- [SECTION] Text
 namespace detail {
+
+bool AnyOnScreen(const ImDrawList& list, ImVec2 display) {
+    float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
+    for (const ImDrawVert& v : list.VtxBuffer) {
+        x0 = std::min(x0, v.pos.x);
+        y0 = std::min(y0, v.pos.y);
+        x1 = std::max(x1, v.pos.x);
+        y1 = std::max(y1, v.pos.y);
+    }
+    return x1 > 0.0f && y1 > 0.0f && x0 < display.x && y0 < display.y;
+}
 
 Vector2 LayoutText(const UIDrawSystem::Backend* backend, std::string_view text, float size, bool bold,
                    float wrapWidth, float lineSpacing, std::vector<TextLine>& lines) {

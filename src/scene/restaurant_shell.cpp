@@ -245,18 +245,26 @@ void BuildWalls(const Builder& b, RestaurantBuild& build) {
 // ---------------------------------------------------------------- [SECTION] Floors
 // A walkable slab under a checker of tiles (drawn only; one instanced mesh). Both colours are tiles
 // of their own: the lamps light per corner, and a pool of lamplight needs corners every half metre.
+// The tiles run to the walls (the last ones cut to fit), so the slab's top never shows: the slab
+// itself is not drawn, or every pixel of the floor would be drawn twice, once hidden.
 void TiledFloor(const Builder& b, engine::Transform* parent, Vector3 min, Vector3 max,
                 const MaterialPtr& light, const MaterialPtr& dark) {
-    b.Block("Floor", parent, {min.x, -kSlabDepth, min.z}, {max.x, 0.0f, max.z}, light, Body::Floor);
+    const Vector3 slabMin{min.x, -kSlabDepth, min.z}, slabMax{max.x, 0.0f, max.z};
+    engine::GameObject* slab = Builder::Group("Floor", parent, (slabMin + slabMax) * 0.5f);
+    slab->GetTransform().SetLocalScale(slabMax - slabMin);
+    Builder::AddBody(*slab, Body::Floor);
     engine::GameObject* tiles = Builder::Group("Tiles", parent);
+    constexpr float kSliver = 0.01f;  // metres: a remainder narrower than this is left to the wall
     int n = 0;
     int row = 0;
-    for (float z = min.z; z + kTile <= max.z + 1e-3f; z += kTile, ++row) {
+    for (float z = min.z; z + kSliver < max.z; z += kTile, ++row) {
+        const float depth = std::min(kTile, max.z - z);
         int column = 0;
-        for (float x = min.x; x + kTile <= max.x + 1e-3f; x += kTile, ++column) {
+        for (float x = min.x; x + kSliver < max.x; x += kTile, ++column) {
+            const float width = std::min(kTile, max.x - x);
             const MaterialPtr& colour = (row + column) % 2 == 0 ? dark : light;
             b.Shape("Tile" + std::to_string(++n), &tiles->GetTransform(), b.Mesh().plane, colour,
-                    {x + kTile * 0.5f, kTileInlay, z + kTile * 0.5f}, {kTile, 1.0f, kTile});
+                    {x + width * 0.5f, kTileInlay, z + depth * 0.5f}, {width, 1.0f, depth});
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "scene/scene_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/world.h"
@@ -19,6 +20,9 @@ constexpr int kStainVariants = 3;
 constexpr int kStainCorners = 14;
 constexpr float kStainRoughness = 0.35f;
 constexpr uint32_t kStainSeeds[kStainVariants] = {7u, 19u, 43u};
+// A box hides enough to be worth drawing into the occlusion picture when its two larger sides
+// both reach this (metres): walls, floors, ceilings, doors, counters; not legs, shelves or trim.
+constexpr float kOccluderSpan = 0.8f;
 
 MaterialPtr Paint(engine::Color color) {
     return engine::Material::Create(color);
@@ -154,7 +158,14 @@ engine::GameObject* Builder::Shape(std::string name, engine::Transform* parent, 
                                    engine::Vector3 size, engine::Vector3 localEuler, Body body) const {
     engine::GameObject* object = Group(std::move(name), parent, localPosition, localEuler);
     object->GetTransform().SetLocalScale(size);
-    object->AddComponent<engine::MeshRenderer>(mesh, material);
+    auto* renderer = object->AddComponent<engine::MeshRenderer>(mesh, material);
+    // A big box (a wall, a floor, a ceiling, a door, a counter) hides whatever stands behind it:
+    // the renderer leaves that out. Small ones would cost more to draw into the occlusion picture
+    // than they hide.
+    const float sides[3] = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
+    const float second =
+        std::max(std::min(sides[0], sides[1]), std::min(std::max(sides[0], sides[1]), sides[2]));
+    renderer->occluder = mesh == kit.meshes.box && second >= kOccluderSpan;
     AddBody(*object, body);
     return object;
 }

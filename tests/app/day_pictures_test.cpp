@@ -320,6 +320,49 @@ TEST_F(DayPictures, AFramedStationsOutlineHugsItsSilhouette) {
     EXPECT_EQ(stray, 0) << "outline pixels farther than " << kReach << " px from the lamp's silhouette";
 }
 
+TEST_F(DayPictures, LeavingOutWhatTheWallsHideChangesNoPixel) {
+    // Every view of the day pictures, and the same places looking up, down and back, by day and by
+    // night on a wide and an upright screen: each frame is captured twice from the same state, with
+    // occlusion culling (and the sky drawn over the open cells only) on and off.
+    engine::Renderer* renderer = engine::Renderer::Of(World());
+    ASSERT_NE(renderer, nullptr);
+    std::vector<View> views(std::begin(kViews), std::end(kViews));
+    for (const View& v : kViews) {
+        views.push_back({v.name, v.feet, -50.0f, v.yaw});
+        views.push_back({v.name, v.feet, 60.0f, v.yaw + 90.0f});
+        views.push_back({v.name, v.feet, 0.0f, v.yaw + 180.0f});
+    }
+    int occluded = 0;
+    for (const Size& size : {kSizes[0], kSizes[2]}) {
+        engine::Screen::SetSize(size.width, size.height);
+        for (const float hour : {12.0f, 21.9f}) {
+            SetHour(hour);
+            for (const View& view : views) {
+                Stand(view);
+                game->Run("frames 1");
+                Picture culled, whole;
+                renderer->SetOcclusion(true);
+                ASSERT_TRUE(renderer->CaptureFrame(culled.width, culled.height, culled.rgba));
+                occluded += renderer->LastFrame().occluded;
+                renderer->SetOcclusion(false);
+                ASSERT_TRUE(renderer->CaptureFrame(whole.width, whole.height, whole.rgba));
+                EXPECT_EQ(renderer->LastFrame().occluded, 0);
+                renderer->SetOcclusion(true);
+                ASSERT_EQ(culled.rgba.size(), whole.rgba.size());
+                // The sky is then drawn over the open cells only: its view ray is interpolated across
+                // other triangles, which may round a channel by one level. A pixel left out or
+                // drawn wrong differs by far more.
+                size_t differing = 0;
+                for (size_t i = 0; i < culled.rgba.size(); ++i)
+                    differing += std::abs(culled.rgba[i] - whole.rgba[i]) > 1 ? 1 : 0;
+                EXPECT_EQ(differing, 0u) << view.name << " pitch " << view.pitch << " yaw " << view.yaw
+                                         << " at " << hour << " on " << size.name;
+            }
+        }
+    }
+    EXPECT_GT(occluded, 0) << "the walls hid something somewhere";
+}
+
 TEST_F(DayPictures, ARelaunchDrawsItsFirstFrameWithoutAGlError) {
     // The renderer of the first run leaves its program bound to the shared context no longer.
     game->Run("relaunch");

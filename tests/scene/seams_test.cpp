@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/nav/nav_mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "scene_fixture.h"
 
@@ -151,6 +152,21 @@ TEST_F(GameSceneTest, NoTwoOverlappingFacesOfTheSceneShareAPlane) {
         }
     }
     ASSERT_GT(count, 1000u) << "the restaurant's pieces were gathered";
+    // The tiled floors' slabs are not drawn (their tiles are the top anyone sees), but they are
+    // there: a face pressed onto one, like a counter's underside, is buried as well.
+    for (engine::NavMeshSurface* surface : world->FindComponents<engine::NavMeshSurface>()) {
+        const engine::GameObject& object = surface->GetGameObject();
+        if (object.GetComponent<engine::MeshRenderer>() != nullptr) continue;  // drawn: gathered above
+        const engine::Matrix4 model = object.GetTransform().LocalToWorldMatrix();
+        Box box{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+        for (int c = 0; c < 8; ++c) {
+            const Vector3 p =
+                model.MultiplyPoint({c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f});
+            box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
+            box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
+        }
+        solids.push_back({box, &object});
+    }
 
     std::vector<std::string> fights;
     for (const auto& [key, faces] : planes) {

@@ -139,4 +139,22 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const ::testing::TestParamInfo<Change>& change) { return std::string(change.param.name); });
 
+TEST_F(KeptGeometry, ACanvasSlidWhollyOffTheScreenIsNotHandedToTheGlUntilItSlidesBack) {
+    BuildScreens();
+    const Frame both = Render();
+    const int allVertices = Stats().vertices;
+    // The top bar slides above the top edge (canvas units: y up, 1080 high), as a banner waits.
+    fill->GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {480.0f, 1400.0f};
+    label->GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {1440.0f, 1400.0f};
+    const Frame away = Render();
+    EXPECT_LT(Stats().vertices, allVertices) << "only the control's geometry goes to the GL";
+    EXPECT_EQ(away.At(320, 360), (Rgb{0, 0, 0})) << "the fill is gone from where it was";
+    EXPECT_EQ(away.At(640, 620), both.At(640, 620)) << "the control still shows";
+    // Half back on: drawn again.
+    fill->GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {480.0f, 1100.0f};
+    const Frame back = Render();
+    EXPECT_EQ(Stats().vertices, allVertices);
+    EXPECT_EQ(back.At(320, 10), (Rgb{220, 30, 30})) << "the fill's lower edge shows at the top";
+}
+
 }  // namespace

@@ -228,12 +228,15 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(
+// The screen corners where the sky may show (normalised device coordinates): one triangle over the
+// whole screen, or rectangles over what the walls leave open.
+layout(location = 0) in vec2 aNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vRay;
 
 void main() {
-    vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec2 ndc = aNdc;
     // The far-plane point before the perspective divide: xyz - eye * w is a direction along the
     // pixel's view ray that stays linear across the screen, so it can be interpolated and only
     // normalised per pixel.

@@ -1,0 +1,66 @@
+// OcclusionBuffer: a coarse depth picture of the big boxes that hide things (walls, floors,
+// ceilings), drawn on the CPU each frame before the draw list is built, so that an object wholly
+// behind them never reaches the GL. A software rasteriser pays for every hidden pixel it tests and
+// for every vertex and triangle it sets up: from the dining room the kitchen, the street and the
+// rooms behind cost as much to reject as the room costs to draw.
+//
+// Conservative both ways, so culling never changes a pixel:
+// - an occluder marks a coarse cell only where one of its faces covers the whole cell, with the
+//   farthest depth that face has inside the cell;
+// - an object is hidden only if every cell its screen box touches holds an occluder strictly
+//   nearer than the object's nearest corner; a box that reaches behind the eye is always shown.
+// Only faces turned towards the eye occlude (the GL culls the others: from inside a box the world
+// outside it shows). Depth is normalised device z, which is affine across a flat face's image for
+// perspective and orthographic views alike.
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class OcclusionBuffer {
+  public:
+    // Cells across and down: at 1280x720 a cell is 10 x 10 pixels.
+    static constexpr int kWidth = 128;
+    static constexpr int kHeight = 72;
+
+    // A new frame: no occluder yet. `eye` is the camera's position (perspective) and `forward` its
+    // unit view direction; an orthographic view looks along `forward` from everywhere.
+    void Begin(const Matrix4& viewProjection, Vector3 eye, Vector3 forward, bool orthographic);
+
+    // The box [lo, hi] in the object's space, placed by `model`: its faces towards the eye occlude.
+    void AddBox(const Matrix4& model, Vector3 lo, Vector3 hi);
+
+    // False only when the box [lo, hi] placed by `model` is certainly hidden by what was added.
+    bool IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) const;
+
+    // The screen where the sky may show: rectangles (x0, y0, x1, y1 in normalised device
+    // coordinates, a hair wider than their cells) over every cell that no occluder inside the far
+    // plane covers; each covered cell's pixels all hold a nearer surface. Returns how many, or -1
+    // when more than `capacity` would be needed (draw the whole screen then).
+    int OpenRects(float (*rects)[4], int capacity) const;
+
+    int Occluders() const { return occluders; }
+    // Cells some occluder covers (for tests and the bench).
+    int CoveredCells() const;
+
+  private:
+    struct Clip {
+        float x, y, z, w;
+    };
+    void AddFace(const Clip (&corners)[4]);
+    void FillPolygon(const float (*points)[3], int count);
+
+    Matrix4 viewProjection = Matrix4::Identity();
+    Vector3 eye{};
+    Vector3 forward{0.0f, 0.0f, 1.0f};
+    bool orthographic = false;
+    int occluders = 0;
+    bool any = false;  // some cell is covered: otherwise every test passes at once
+    // Per cell: the nearest occluder depth (normalised device z); above 1 where nothing covers it.
+    std::array<float, static_cast<size_t>(kWidth* kHeight)> depth{};
+};
+
+}  // namespace engine
