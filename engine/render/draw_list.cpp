@@ -165,6 +165,12 @@ void DrawList::ClassifyOpaque(const Candidate& whole, const Matrix4& model, cons
         return;
     }
     for (const Mesh::Part& part : parts) {
+        // A face of a room's shell hidden behind another wall: from the entrance the whole kitchen
+        // side of the divider is, though the divider itself shows.
+        if (occlusion != nullptr && !occlusion->IsVisible(model, part.boundsMin, part.boundsMax)) {
+            ++occluded;
+            continue;
+        }
         WorldBox(model, part.boundsMin, part.boundsMax, lo, hi);
         Candidate p = whole;
         p.firstIndex = part.firstIndex;

@@ -112,7 +112,7 @@ class DrawList {
     // certainly hide is left out (see occlusion.h: the same pixels either way).
     void Build(const std::vector<MeshRenderer*>& renderers, const RenderView& view, bool instancing = true,
                const ShadingRooms* rooms = nullptr, OcclusionBuffer* occlusion = nullptr);
-    // Renderers the last Build left out as hidden behind occluders.
+    // Renderers, and faces of split renderers, the last Build left out as hidden behind occluders.
     int Occluded() const { return occluded; }
     // Gathers the renderers the enabled outlines cover, each instance coloured by its outline
     // (opaque), grouped by mesh, and the screen area they cover. Frustum-culled like Build.

@@ -55,7 +55,7 @@ class Renderer : public System {
         int instances = 0;  // objects drawn (opaque and transparent)
         int batches = 0;    // mesh draw calls among drawCalls
         int occluders = 0;  // boxes drawn into the occlusion buffer
-        int occluded = 0;   // renderers left out as hidden behind them
+        int occluded = 0;   // renderers (or faces of them) left out as hidden behind them
         int skyRects = -1;  // rectangles the sky was drawn over; -1 the whole screen
     };
 

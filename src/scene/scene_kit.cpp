@@ -158,22 +158,26 @@ engine::GameObject* Builder::Shape(std::string name, engine::Transform* parent, 
                                    engine::Vector3 size, engine::Vector3 localEuler, Body body) const {
     engine::GameObject* object = Group(std::move(name), parent, localPosition, localEuler);
     object->GetTransform().SetLocalScale(size);
-    auto* renderer = object->AddComponent<engine::MeshRenderer>(mesh, material);
-    // A big box (a wall, a floor, a ceiling, a door, a counter) hides whatever stands behind it:
-    // the renderer leaves that out. Small ones would cost more to draw into the occlusion picture
-    // than they hide.
-    const float sides[3] = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
-    const float second =
-        std::max(std::min(sides[0], sides[1]), std::min(std::max(sides[0], sides[1]), sides[2]));
-    renderer->occluder = mesh == kit.meshes.box && second >= kOccluderSpan;
+    // Never the kit here: prefabs keep a copy of the builder and call this long after the build
+    // and its kit are gone (a payment's flying notes).
+    object->AddComponent<engine::MeshRenderer>(mesh, material);
     AddBody(*object, body);
     return object;
 }
 
 engine::GameObject* Builder::Block(std::string name, engine::Transform* parent, engine::Vector3 min,
                                    engine::Vector3 max, const MaterialPtr& material, Body body) const {
-    return Shape(std::move(name), parent, kit.meshes.box, material, (min + max) * 0.5f, max - min,
-                 engine::Vector3::Zero(), body);
+    engine::GameObject* block = Shape(std::move(name), parent, kit.meshes.box, material, (min + max) * 0.5f,
+                                      max - min, engine::Vector3::Zero(), body);
+    // A big box (a wall, a floor, a ceiling, a door, a counter) hides whatever stands behind it:
+    // the renderer leaves that out. Small ones would cost more to draw into the occlusion picture
+    // than they hide.
+    const engine::Vector3 size = max - min;
+    const float sides[3] = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
+    const float second =
+        std::max(std::min(sides[0], sides[1]), std::min(std::max(sides[0], sides[1]), sides[2]));
+    block->GetComponent<engine::MeshRenderer>()->occluder = second >= kOccluderSpan;
+    return block;
 }
 
 void Builder::AddBody(engine::GameObject& object, Body body) {

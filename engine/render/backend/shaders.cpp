@@ -46,6 +46,8 @@ uniform vec3 uInteriorMax[kMaxInteriors];
 uniform vec4 uLampPosition[kMaxLamps];  // world xyz, range in metres
 uniform vec4 uLampColor[kMaxLamps];     // rgb times intensity, the room it lights (-1 outdoors)
 
+// Matches no lamp's room (rooms are 0 up, the street -1, an unused slot -3).
+const float kNoRoomId = -5.0;
 // How far a lamp's light wraps round a face turned away from it (0 none, 1 all the way): low-poly
 // shapes under a lamp keep their shape instead of going flat on the far side.
 const float kLampWrap = 0.5;
@@ -78,10 +80,9 @@ int NearestRoom(vec3 p) {
     for (int i = 0; i < kMaxInteriors; ++i) {
         vec3 outside = max(max(uInteriorMin[i] - p, p - uInteriorMax[i]), 0.0);
         float d = dot(outside, outside);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = i;
-        }
+        // Selects, not a branch: see the lamps below.
+        best = d < bestDistance ? i : best;
+        bestDistance = min(d, bestDistance);
     }
     return best;
 }
@@ -108,25 +109,23 @@ void main() {
 #endif
     // Lamps light the room they hang in; a vertex just outside a room's box is lit by that room's
     // lamps on its room side and by the street's on its street side.
+    // Every lamp is worked out and weighed by 1 or 0 rather than skipped: a software rasteriser runs
+    // the vertices side by side, so a per-vertex `continue` or `if` saves nothing and its masks cost
+    // more than the arithmetic (adding 0 leaves the sums exactly as they were).
     vec3 roomLamps = vec3(0.0);
     vec3 streetLamps = vec3(0.0);
+    float roomId = nearest >= 0 ? float(nearest) : kNoRoomId;
     for (int i = 0; i < kMaxLamps; ++i) {
         float lampRoom = uLampColor[i].a;
-#if ROOM_SIDE == 1
-        if (lampRoom != float(nearest)) continue;
-#else
-        if (lampRoom != float(nearest) && lampRoom != -1.0) continue;
-#endif
         vec3 d = uLampPosition[i].xyz - world.xyz;
         float dist = length(d);
         float fall = clamp(1.0 - dist / uLampPosition[i].w, 0.0, 1.0);
         float facing = clamp((dot(n, d / max(dist, 1e-4)) + kLampWrap) / (1.0 + kLampWrap), 0.0, 1.0);
         vec3 lamp = uLampColor[i].rgb * (fall * fall * facing);
-        if (lampRoom == -1.0) {
-            streetLamps += lamp;
-        } else {
-            roomLamps += lamp;
-        }
+        roomLamps += lamp * (lampRoom == roomId ? 1.0 : 0.0);
+#if ROOM_SIDE != 1
+        streetLamps += lamp * (lampRoom == -1.0 ? 1.0 : 0.0);
+#endif
     }
 #if ROOM_SIDE == 1
     vColor = vec4(Finish(roomLamps + uInteriorAmbient[max(nearest, 0)] * hemisphere), iColor.a);
