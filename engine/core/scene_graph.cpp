@@ -336,13 +336,6 @@ void GameObject::SetLayerRecursively(int value) {
     for (Transform* c : transform.Children()) c->GetGameObject().SetLayerRecursively(value);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->Parent()) {
-        if (!t->GetGameObject().activeSelf) return false;
-    }
-    return true;
-}
-
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     const bool wasActive = ActiveInHierarchy();
@@ -368,16 +361,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Component
 }
 
 // ---------------------------------------------------------------- Component
-Transform& Component::GetTransform() const {
-    return owner_->GetTransform();
-}
-
 const std::string& Component::Name() const {
     return owner_->Name();
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !IsDestroyRequested() && owner_->ActiveInHierarchy();
 }
 
 void Component::SetEnabled(bool value) {

@@ -328,6 +328,24 @@ class GameObject final : public Object {
     std::vector<std::unique_ptr<Component>> components;
 };
 
+// ---------------------------------------------------------------- inline definitions
+// Inline: the physics sync, the layout pass and most per-frame steps ask these of many objects
+// every frame, and a call each (to an out-of-line one-liner) showed in profiles.
+inline Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
+
+inline bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform; t; t = t->Parent()) {
+        if (!t->GetGameObject().activeSelf) return false;
+    }
+    return true;
+}
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !IsDestroyRequested() && owner_->ActiveInHierarchy();
+}
+
 // ---------------------------------------------------------------- template definitions
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {

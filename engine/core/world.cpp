@@ -772,7 +772,7 @@ void World::SortSystems() {
                      [](const System* a, const System* b) { return a->Order() < b->Order(); });
 }
 
-System* World::FindSystem(std::type_index type) const {
+System* World::FindSystem(SystemKey type) const {
     for (const auto& e : systems) {
         if (e.type == type) return e.system.get();
     }

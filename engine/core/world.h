@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -228,8 +229,17 @@ class World {
         Ref<GameObject> target;
         float remaining;
     };
+    // One address per system class: a lookup compares pointers, where type_index equality compares
+    // the mangled names with strcmp (many systems are asked for every frame).
+    template <typename T>
+    static constexpr char kSystemKey = 0;
+    using SystemKey = const char*;
+    template <typename T>
+    static SystemKey KeyOf() {
+        return &kSystemKey<std::remove_cv_t<T>>;
+    }
     struct SystemEntry {
-        std::type_index type;
+        SystemKey type;
         std::unique_ptr<System> system;
     };
 
@@ -261,7 +271,7 @@ class World {
     void RunPhase(FramePhase phase);
     std::vector<Ref<Component>> CreatedComponentsOfActiveObjects() const;
     void SortSystems();
-    System* FindSystem(std::type_index type) const;
+    System* FindSystem(SystemKey type) const;
 
     TimeState time;
     RoutineScheduler routines;
@@ -329,13 +339,13 @@ void World::DrainMovedTransforms(Visit&& visit) {
 
 template <typename T>
 T* World::GetSystem() const {
-    return static_cast<T*>(FindSystem(std::type_index(typeid(T))));
+    return static_cast<T*>(FindSystem(KeyOf<T>()));
 }
 
 template <typename T>
 T& World::AddSystem(std::unique_ptr<T> system) {
     T& ref = *system;
-    systems.push_back({std::type_index(typeid(T)), std::move(system)});
+    systems.push_back({KeyOf<T>(), std::move(system)});
     SortSystems();
     return ref;
 }

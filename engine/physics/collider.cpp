@@ -42,6 +42,33 @@ Vector3 AbsLossyScale(const Transform& transform) {
     return Abs(transform.LossyScale());
 }
 
+ShapeFields ReadShapeFields(const Collider& collider) {
+    ShapeFields f;
+    f.center = collider.center;
+    switch (collider.GetKind()) {
+        case Collider::Kind::Box:
+            f.size = static_cast<const BoxCollider&>(collider).size;
+            break;
+        case Collider::Kind::Sphere:
+            f.radius = static_cast<const SphereCollider&>(collider).radius;
+            break;
+        case Collider::Kind::Capsule: {
+            const auto& c = static_cast<const CapsuleCollider&>(collider);
+            f.radius = c.radius;
+            f.height = c.height;
+            f.direction = c.direction;
+            break;
+        }
+        case Collider::Kind::Controller: {
+            const auto& c = static_cast<const CharacterController&>(collider);
+            f.radius = c.radius;
+            f.height = c.height;
+            break;
+        }
+    }
+    return f;
+}
+
 ShapeDims ComputeDims(const Collider& collider, Vector3 s) {
     ShapeDims d;
     d.kind = collider.GetKind();

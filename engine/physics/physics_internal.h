@@ -62,6 +62,19 @@ struct ShapeDims {
     bool operator==(const ShapeDims&) const = default;
 };
 
+// The collider's own shape fields, as set by code. Equal fields under an unchanged scale give equal
+// dims, so the step's sweep over every collider compares these few floats instead of computing
+// the dims of each (most colliders never change after the scene is built).
+struct ShapeFields {
+    Vector3 center;
+    Vector3 size;  // box
+    float radius = 0.0f;
+    float height = 0.0f;
+    int direction = 0;
+    bool operator==(const ShapeFields&) const = default;
+};
+ShapeFields ReadShapeFields(const Collider& collider);
+
 // Routes Bullet's allocations to pools (physics_memory.cpp); before any Bullet object exists.
 void InstallBulletPools();
 // Leaves a headroom of free blocks in every size class of this thread's pools (a few hundred KB at
@@ -105,6 +118,7 @@ struct ColliderProxy {
     bool queued = false;   // listed in movedColliders of the sync running now
     Vector3 scale = Vector3::One();
     ShapeDims dims;
+    ShapeFields fields;         // the collider's fields dims was last computed from (with `scale`)
     BodyProxy* body = nullptr;  // the body it belongs to (parts, and triggers riding on a body)
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // Static, Trigger, Controller

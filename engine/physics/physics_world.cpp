@@ -315,6 +315,7 @@ void PhysicsWorld::Impl::Home(ColliderProxy& proxy) {
     proxy.layer = c.Layer();
     proxy.trigger = c.isTrigger && c.GetKind() != Collider::Kind::Controller;
     proxy.scale = detail::AbsLossyScale(t);
+    proxy.fields = detail::ReadShapeFields(c);
     proxy.dims = detail::ComputeDims(c, proxy.scale);
     proxy.version = t.WorldVersion();
     Rigidbody* rb = detail::FindBody(c);
@@ -449,11 +450,18 @@ void PhysicsWorld::Impl::SyncCollider(ColliderProxy& p, bool mayHaveMoved) {
         return;
     }
     if (moved) p.scale = detail::AbsLossyScale(t);
-    const detail::ShapeDims dims = detail::ComputeDims(c, p.scale);
-    if (!(dims == p.dims)) {
-        p.dims = dims;
-        RebuildShape(p);
-    } else if (moved) {
+    bool reshaped = false;
+    const detail::ShapeFields fields = detail::ReadShapeFields(c);
+    if (moved || !(fields == p.fields)) {
+        p.fields = fields;
+        const detail::ShapeDims dims = detail::ComputeDims(c, p.scale);
+        if (!(dims == p.dims)) {
+            p.dims = dims;
+            RebuildShape(p);
+            reshaped = true;
+        }
+    }
+    if (!reshaped && moved) {
         if (p.role == Role::BodyPart) {
             // Only a move relative to the body matters; the body's own move is handled below.
             const Transform& bt = p.body->rigidbody->GetTransform();

@@ -44,11 +44,27 @@ Affine2 LocalAffine(const RectTransform& r) {
     return Affine2::AroundPivot(r.PivotPosition(), {scale.x, scale.y}, degrees);
 }
 
-// The object's RectTransform, found by tag (the pass asks it of every child every frame).
-RectTransform* RectOf(const GameObject& object) {
+// Whether an enabled canvas sits above `canvas` (then it is nested, not a root). The first Canvas
+// of each object up the parents decides, as in Canvas::RootCanvas, found by tag: the pass asks this
+// of every canvas every frame, and a customer's bubble has a tall hierarchy of busy objects above it.
+bool IsNestedCanvas(const Canvas& canvas) {
+    for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent()) {
+        for (const auto& owned : t->GetGameObject().Components()) {
+            UIBehaviour* ui = AsUIBehaviour(owned.get());
+            if (!ui || ui->UIKind() != Kind::Canvas || ui->IsDestroyRequested()) continue;
+            if (ui->Enabled()) return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// The first RectTransform not being destroyed, as GetComponent finds it, without a cast per component.
+RectTransform* LiveRectOf(const GameObject& object) {
     for (const auto& owned : object.Components()) {
         UIBehaviour* ui = AsUIBehaviour(owned.get());
-        if (ui && ui->UIKind() == Kind::Rect) return static_cast<RectTransform*>(ui);
+        if (ui && ui->UIKind() == Kind::Rect && !ui->IsDestroyRequested())
+            return static_cast<RectTransform*>(ui);
     }
     return nullptr;
 }
@@ -106,10 +122,17 @@ void UIRegistry::Refresh() {
     scrollStack.clear();
 
     const Vector2 screenSize = Canvas::ScreenCanvasSize();
+    // The camera's pose, read once: every world canvas (a bubble per customer) measures its depth.
+    view.camera = Camera::Main();
+    if (view.camera) {
+        const Transform& t = view.camera->GetTransform();
+        view.position = t.Position();
+        view.inverseRotation = t.Rotation().Inverse();
+    }
     for (size_t i = 0; i < canvases.size(); ++i) {
         Canvas& canvas = *canvases[i];
-        if (!canvas.IsActiveAndEnabled() || canvas.RootCanvas() != &canvas) continue;
-        RectTransform* rect = canvas.GetComponent<RectTransform>();
+        if (!canvas.IsActiveAndEnabled() || IsNestedCanvas(canvas)) continue;
+        RectTransform* rect = LiveRectOf(canvas.GetGameObject());
         if (!rect) continue;
         UIRect own;
         if (canvas.IsWorldSpace()) {
@@ -123,14 +146,14 @@ void UIRegistry::Refresh() {
         state.parentRect = own;
         state.root = &canvas;
         BeginLayer(canvas, canvas);
-        Visit(*rect, state, &own, true);
+        Visit(*rect, Scan(canvas.GetGameObject()), state, &own, true);
         EndLayer();
     }
     // Nested canvases with their own order, found above; they may hold more of them.
     for (size_t i = 0; i < pending.size(); ++i) {
         const Pending p = pending[i];
         BeginLayer(*p.canvas, *p.state.root);
-        Visit(*p.rect, p.state, nullptr, true);
+        Visit(*p.rect, Scan(p.rect->GetGameObject()), p.state, nullptr, true);
         EndLayer();
     }
     SortLayers();
@@ -146,9 +169,9 @@ void UIRegistry::BeginLayer(Canvas& canvas, Canvas& root) {
     layer.sequence = canvas.EnableSequence();
     layer.firstNode = static_cast<uint32_t>(nodes.size());
     if (layer.world) {
-        const Camera* camera = Camera::Main();
-        if (camera) {
-            layer.depth = camera->WorldToScreenPoint(root.GetTransform().Position()).z;
+        if (const Camera* camera = view.camera) {
+            // The z of Camera::WorldToScreenPoint, without its projection onto the screen.
+            layer.depth = (view.inverseRotation * (root.GetTransform().Position() - view.position)).z;
             layer.visible = layer.depth >= camera->nearClip;
         } else {
             layer.visible = false;
@@ -175,48 +198,61 @@ void UIRegistry::SortLayers() {
     }
 }
 
-void UIRegistry::Visit(RectTransform& rect, const State& state, const UIRect* fixedRect, bool layerStart) {
-    GameObject& object = rect.GetGameObject();
-    Graphic* graphic = nullptr;
-    CanvasGroup* group = nullptr;
-    LayoutGroup* layout = nullptr;
-    ScrollView* scroll = nullptr;
-    Selectable* selectable = nullptr;
-    UIParticleBurst* burst = nullptr;
-    Canvas* canvas = nullptr;
-    bool mask = false;
+UIRegistry::Parts UIRegistry::Scan(const GameObject& object) {
+    // One walk over the components gives the node's RectTransform (the first, as RectOf finds it)
+    // and its enabled UI parts: the pass meets every UI object of the world once or twice a frame.
+    Parts parts;
     for (const auto& owned : object.Components()) {
         UIBehaviour* ui = AsUIBehaviour(owned.get());
-        if (!ui || !ui->Enabled() || ui->IsDestroyRequested()) continue;
+        if (!ui) continue;
+        if (ui->UIKind() == Kind::Rect) {
+            if (!parts.rect) parts.rect = static_cast<RectTransform*>(ui);
+            continue;
+        }
+        if (!ui->Enabled() || ui->IsDestroyRequested()) continue;
         switch (ui->UIKind()) {
             case Kind::Rect:
                 break;
             case Kind::Canvas:
-                canvas = static_cast<Canvas*>(ui);
+                parts.canvas = static_cast<Canvas*>(ui);
                 break;
             case Kind::Group:
-                group = static_cast<CanvasGroup*>(ui);
+                parts.group = static_cast<CanvasGroup*>(ui);
                 break;
             case Kind::Mask:
-                mask = true;
+                parts.mask = true;
                 break;
             case Kind::Graphic:
-                if (!graphic) graphic = static_cast<Graphic*>(ui);
+                if (!parts.graphic) parts.graphic = static_cast<Graphic*>(ui);
                 break;
             case Kind::Layout:
-                layout = static_cast<LayoutGroup*>(ui);
+                parts.layout = static_cast<LayoutGroup*>(ui);
                 break;
             case Kind::Scroll:
-                scroll = static_cast<ScrollView*>(ui);
+                parts.scroll = static_cast<ScrollView*>(ui);
                 break;
             case Kind::Selectable:
-                selectable = static_cast<Selectable*>(ui);
+                parts.selectable = static_cast<Selectable*>(ui);
                 break;
             case Kind::Particles:
-                burst = static_cast<UIParticleBurst*>(ui);
+                parts.burst = static_cast<UIParticleBurst*>(ui);
                 break;
         }
     }
+    return parts;
+}
+
+void UIRegistry::Visit(RectTransform& rect, const Parts& parts, const State& state, const UIRect* fixedRect,
+                       bool layerStart) {
+    GameObject& object = rect.GetGameObject();
+    Graphic* graphic = parts.graphic;
+    CanvasGroup* group = parts.group;
+    LayoutGroup* layout = parts.layout;
+    ScrollView* scroll = parts.scroll;
+    Selectable* selectable = parts.selectable;
+    UIParticleBurst* burst = parts.burst;
+    Canvas* canvas = parts.canvas;
+    bool mask = parts.mask;
     // A scroll view's viewport clips its content.
     if (!scrollStack.empty() && scrollStack.back()->viewport.Get() == &rect) mask = true;
     if (!layerStart && canvas && canvas->overrideSorting) {
@@ -296,7 +332,8 @@ void UIRegistry::Visit(RectTransform& rect, const State& state, const UIRect* fi
     for (Transform* t : object.GetTransform().Children()) {
         GameObject& c = t->GetGameObject();
         if (!c.ActiveSelf() || c.IsDestroyRequested()) continue;
-        if (RectTransform* r = RectOf(c)) Visit(*r, child, nullptr, false);
+        const Parts kid = Scan(c);
+        if (kid.rect) Visit(*kid.rect, kid, child, nullptr, false);
     }
     if (scroll) scrollStack.pop_back();
 }

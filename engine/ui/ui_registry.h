@@ -19,10 +19,14 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
+class CanvasGroup;
 class Graphic;
+class LayoutGroup;
 class RectTransform;
 class ScrollView;
+class Selectable;
 class UIParticleBurst;
 
 class UIRegistry : public System {
@@ -103,13 +107,32 @@ class UIRegistry : public System {
         bool blocksRaycasts = true;
         Canvas* root = nullptr;
     };
+    struct View {
+        const Camera* camera = nullptr;  // Camera::Main() when the pass began
+        Vector3 position;
+        Quaternion inverseRotation;
+    };
     struct Pending {
         Canvas* canvas;
         RectTransform* rect;
         State state;
     };
 
-    void Visit(RectTransform& rect, const State& state, const UIRect* fixedRect, bool layerStart);
+    struct Parts {
+        RectTransform* rect = nullptr;
+        Graphic* graphic = nullptr;
+        CanvasGroup* group = nullptr;
+        LayoutGroup* layout = nullptr;
+        ScrollView* scroll = nullptr;
+        Selectable* selectable = nullptr;
+        UIParticleBurst* burst = nullptr;
+        Canvas* canvas = nullptr;
+        bool mask = false;
+    };
+
+    static Parts Scan(const GameObject& object);
+    void Visit(RectTransform& rect, const Parts& parts, const State& state, const UIRect* fixedRect,
+               bool layerStart);
     void BeginLayer(Canvas& canvas, Canvas& root);
     void EndLayer();
     void SortLayers();
@@ -119,6 +142,7 @@ class UIRegistry : public System {
     std::vector<Layer> layers;
     std::vector<Pending> pending;
     std::vector<ScrollView*> scrollStack;
+    View view;
     World* world = nullptr;
     uint64_t pass = 0;
     uint64_t passFrame = ~0ull;  // the frame count of the last pass

@@ -1,5 +1,7 @@
 // Queries: the look ray (layer masks, nearest hit, disabled colliders, triggers), sphere checks, and
 // the layer collision settings.
+#include <functional>
+
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -83,6 +85,67 @@ TEST_F(Queries, QueriesSeeCollidersCarriedByTheirParentsAndFieldsChangedByTheNex
     world->Step(kFrame);
     EXPECT_NEAR((Look(LayerBit(kStations)), last.distance), 1.5f, 1e-3f)
         << "made 3 m deep, seen after a step";
+}
+
+// Every shape field code may change on a collider that stays put, with where the look ray meets it
+// before and after the next step (the collider stands 4 m ahead on a layer of its own).
+struct ShapeEdit {
+    const char* name;
+    std::function<Collider*(GameObject&)> build;
+    std::function<void(Collider&)> edit;
+    float before;  // metres from the ray's origin to the near face
+    float after;
+};
+
+TEST_F(Queries, EveryShapeFieldChangedByCodeIsSeenAfterTheNextStep) {
+    constexpr int kOwnLayer = 9;
+    constexpr float kRoundedSlack = 0.01f;  // metres; the edits move the face by 0.5 m or more
+    const ShapeEdit edits[] = {
+        {"box centre", [](GameObject& go) -> Collider* { return go.AddComponent<BoxCollider>(); },
+         [](Collider& c) {
+             c.center = {0, 0, -1};
+         },
+         3.5f, 2.5f},
+        {"box size", [](GameObject& go) -> Collider* { return go.AddComponent<BoxCollider>(); },
+         [](Collider& c) {
+             static_cast<BoxCollider&>(c).size = {1, 1, 2};
+         },
+         3.5f, 3.0f},
+        {"sphere radius", [](GameObject& go) -> Collider* { return go.AddComponent<SphereCollider>(); },
+         [](Collider& c) { static_cast<SphereCollider&>(c).radius = 1.0f; }, 3.5f, 3.0f},
+        {"capsule radius", [](GameObject& go) -> Collider* { return go.AddComponent<CapsuleCollider>(); },
+         [](Collider& c) { static_cast<CapsuleCollider&>(c).radius = 1.0f; }, 3.5f, 3.0f},
+        {"capsule direction",
+         [](GameObject& go) -> Collider* {
+             auto* capsule = go.AddComponent<CapsuleCollider>();
+             capsule->height = 3.0f;
+             return capsule;
+         },
+         [](Collider& c) { static_cast<CapsuleCollider&>(c).direction = CapsuleCollider::Z; }, 3.5f, 2.5f},
+        {"capsule height",
+         [](GameObject& go) -> Collider* {
+             auto* capsule = go.AddComponent<CapsuleCollider>();
+             capsule->direction = CapsuleCollider::Z;
+             return capsule;
+         },
+         [](Collider& c) { static_cast<CapsuleCollider&>(c).height = 4.0f; }, 3.0f, 2.0f},
+    };
+    for (const ShapeEdit& e : edits) {
+        GameObject* go = CreateObject(e.name);
+        go->SetLayer(kOwnLayer);
+        go->GetTransform().SetPosition({0, 1, 4});
+        Collider* collider = e.build(*go);
+        world->Step(kFrame);
+        ASSERT_EQ(Look(LayerBit(kOwnLayer)), collider) << e.name;
+        // Rounded shapes are met by Bullet's convex ray test a few millimetres off.
+        EXPECT_NEAR(last.distance, e.before, kRoundedSlack) << e.name << ", as built";
+        e.edit(*collider);
+        world->Step(kFrame);
+        ASSERT_EQ(Look(LayerBit(kOwnLayer)), collider) << e.name;
+        EXPECT_NEAR(last.distance, e.after, kRoundedSlack) << e.name << ", changed and stepped";
+        Destroy(go);
+        world->Step(kFrame);
+    }
 }
 
 TEST_F(Queries, TriggersAreHitUnlessTheQueryIgnoresThem) {

@@ -208,3 +208,54 @@ TEST_F(UITest, WorldCanvasSitsInTheSceneAndHidesBehindTheCamera) {
     EXPECT_EQ(UIDrawSystem::Of(*world).LastFrame().layersHidden, 1);
     EXPECT_EQ(UIDrawSystem::Of(*world).LastFrame().nodesDrawn, 0);
 }
+
+TEST_F(UITest, ACanvasIsARootUnlessAnEnabledCanvasIsAboveIt) {
+    RectTransform* outer = MakeCanvas("Outer");
+    RectTransform* panel = MakeRect(outer, "Panel", {960.0f, 540.0f}, {400.0f, 300.0f});
+    Canvas* nested = panel->GetGameObject().AddComponent<Canvas>();
+    MakeImage(panel, "Icon", {50.0f, 50.0f}, {40.0f, 40.0f});
+    UIRegistry& registry = UIRegistry::Of(*world);
+
+    RectTransform::ForceLayout();
+    ASSERT_EQ(registry.Layers().size(), 1u) << "a nested canvas without its own order draws with its root";
+    EXPECT_EQ(registry.Layers()[0].root, outer->GetComponent<Canvas>());
+    EXPECT_EQ(registry.Layers()[0].nodeCount, 3u);
+
+    outer->GetComponent<Canvas>()->SetEnabled(false);
+    RectTransform::ForceLayout();
+    ASSERT_EQ(registry.Layers().size(), 1u) << "under a disabled canvas the nested one is a root itself";
+    EXPECT_EQ(registry.Layers()[0].root, nested);
+    EXPECT_EQ(registry.Layers()[0].nodeCount, 2u);
+
+    outer->GetComponent<Canvas>()->SetEnabled(true);
+    nested->overrideSorting = true;
+    nested->sortOrder = 5;
+    RectTransform::ForceLayout();
+    ASSERT_EQ(registry.Layers().size(), 2u) << "with its own order the nested canvas is a layer of its own";
+    EXPECT_EQ(registry.Layers()[1].canvas, nested);
+    EXPECT_EQ(registry.Layers()[1].root, outer->GetComponent<Canvas>());
+}
+
+TEST_F(UITest, WorldCanvasesDrawFarthestFirstAtTheCamerasDepth) {
+    GameObject* eye = CreateObject("Camera");
+    eye->AddComponent<Camera>();
+    eye->GetTransform().SetPosition({1.0f, 1.5f, -2.0f});
+    eye->GetTransform().SetEulerAngles({10.0f, 30.0f, 0.0f});
+    const Vector3 places[] = {{2.0f, 1.0f, 3.0f}, {4.0f, 1.0f, 9.0f}, {3.0f, 2.0f, 5.0f}};
+    for (const Vector3& p : places) {
+        RectTransform* label = ui::CreateUIObject("Bubble");
+        label->GetGameObject().AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+        label->sizeDelta = {100.0f, 50.0f};
+        label->GetTransform().SetPosition(p);
+    }
+    RectTransform::ForceLayout();
+    const auto& layers = UIRegistry::Of(*world).Layers();
+    ASSERT_EQ(layers.size(), 3u);
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Vector3 at = layers[i].root->GetTransform().Position();
+        EXPECT_EQ(layers[i].depth, Camera::Main()->WorldToScreenPoint(at).z) << "the depth the camera sees";
+        if (i > 0) {
+            EXPECT_GT(layers[i - 1].depth, layers[i].depth) << "the farther bubble draws first";
+        }
+    }
+}
