@@ -206,6 +206,14 @@ bool DrawList::MakeInstance(const Matrix4& model, Color color, Color emission, b
     return true;
 }
 
+bool DrawList::InView(const Mesh& mesh, const Matrix4& model, Vector3 centre) const {
+    // The mesh's bounding sphere under the largest scale of its three axes.
+    const float scale =
+        std::max({Column(model, 0).Length(), Column(model, 1).Length(), Column(model, 2).Length()});
+    const float radius = ((mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f).Length() * scale;
+    return frustum.IntersectsSphere(centre, radius);
+}
+
 bool DrawList::Consider(const MeshRenderer& renderer, const RenderView& view, uint32_t order, Color color,
                         bool unlit, Color emission) {
     if (!renderer.IsActiveAndEnabled() || !renderer.mesh || !renderer.material) return false;
@@ -216,10 +224,7 @@ bool DrawList::Consider(const MeshRenderer& renderer, const RenderView& view, ui
 
     const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
     const Vector3 centre = model.MultiplyPoint((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f);
-    const float scale =
-        std::max({Column(model, 0).Length(), Column(model, 1).Length(), Column(model, 2).Length()});
-    const float radius = ((mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f).Length() * scale;
-    if (!frustum.IntersectsSphere(centre, radius)) return false;
+    if (!InView(mesh, model, centre)) return false;
     if (occlusion != nullptr && !occlusion->IsVisible(model, mesh.BoundsMin(), mesh.BoundsMax())) {
         ++occluded;
         return false;
@@ -268,11 +273,7 @@ void DrawList::AddOccluders(const std::vector<MeshRenderer*>& renderers, const R
             continue;
         const Mesh& mesh = *r->mesh;
         const Matrix4 model = r->GetTransform().LocalToWorldMatrix();
-        const Vector3 centre = model.MultiplyPoint((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f);
-        const float scale =
-            std::max({Column(model, 0).Length(), Column(model, 1).Length(), Column(model, 2).Length()});
-        const float radius = ((mesh.BoundsMax() - mesh.BoundsMin()) * 0.5f).Length() * scale;
-        if (!frustum.IntersectsSphere(centre, radius)) continue;
+        if (!InView(mesh, model, model.MultiplyPoint((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f))) continue;
         buffer.AddBox(model, mesh.BoundsMin(), mesh.BoundsMax());
     }
 }

@@ -152,6 +152,8 @@ class DrawList {
 
     void AddOccluders(const std::vector<MeshRenderer*>& renderers, const RenderView& view,
                       OcclusionBuffer& buffer) const;
+    // Whether the mesh placed by `model` (its bounds' centre at `centre`) may meet the view volume.
+    bool InView(const Mesh& mesh, const Matrix4& model, Vector3 centre) const;
 
     Frustum frustum;
     const ShadingRooms* shadingRooms = nullptr;  // during Build only
