@@ -103,6 +103,13 @@ bool OcclusionBuffer::DepthPlane(const float (*p)[3], int count, float& za, floa
     return true;
 }
 
+void OcclusionBuffer::Project(const Clip& c, float (&out)[3]) {
+    const float inv = 1.0f / c.w;
+    out[0] = (c.x * inv + 1.0f) * 0.5f * static_cast<float>(kWidth);
+    out[1] = (c.y * inv + 1.0f) * 0.5f * static_cast<float>(kHeight);
+    out[2] = c.z * inv;
+}
+
 int OcclusionBuffer::ClipByPlane(Clip* polygon, int count, int plane) {
     // Signed distance inside the plane: 0 near (z >= -w), 1 left, 2 right, 3 bottom, 4 top.
     auto inside = [plane](const Clip& c) {
@@ -155,10 +162,7 @@ void OcclusionBuffer::AddFace(const Clip (&corners)[4]) {
     float points[kMaxClipped][3];
     for (int i = 0; i < count; ++i) {
         if (kept[i].w <= 0.0f) return;  // degenerate: at the eye itself
-        const float inv = 1.0f / kept[i].w;
-        points[i][0] = (kept[i].x * inv + 1.0f) * 0.5f * static_cast<float>(kWidth);
-        points[i][1] = (kept[i].y * inv + 1.0f) * 0.5f * static_cast<float>(kHeight);
-        points[i][2] = kept[i].z * inv;
+        Project(kept[i], points[i]);
     }
     FillPolygon(points, count);
 }
@@ -247,16 +251,13 @@ bool OcclusionBuffer::FaceShows(const float (*p)[3], int count) const {
     return false;
 }
 
-bool OcclusionBuffer::CrossingBoxShows(const Matrix4& model, Vector3 lo, Vector3 hi,
+bool OcclusionBuffer::CrossingBoxShows(const Vector3 (&world)[8], Vector3 centre,
                                        const Clip (&corners)[8]) const {
     // A box reaching behind the eye (a street, a roof, a long wall beside the camera): only its
     // part inside the view volume counts. Where that part touches the near plane nothing can stand
     // in front of it. Otherwise whatever shows of the box shows through a face turned towards the
     // eye, inside the view: the box is hidden when each such face is, cell by cell (one nearest
     // corner for the whole box would lie by the near plane and hide nothing).
-    Vector3 world[8];
-    for (int i = 0; i < 8; ++i) world[i] = model.MultiplyPoint(Corner(lo, hi, i));
-    const Vector3 centre = model.MultiplyPoint((lo + hi) * 0.5f);
     bool anyFront = false;
     for (const auto& face : kFaces) {
         Clip polygon[kMaxClipped * 2];
@@ -271,10 +272,7 @@ bool OcclusionBuffer::CrossingBoxShows(const Matrix4& model, Vector3 lo, Vector3
         if (count < 3) continue;
         float points[kMaxClipped * 2][3];
         for (int k = 0; k < count; ++k) {
-            const float inv = 1.0f / polygon[k].w;
-            points[k][0] = (polygon[k].x * inv + 1.0f) * 0.5f * static_cast<float>(kWidth);
-            points[k][1] = (polygon[k].y * inv + 1.0f) * 0.5f * static_cast<float>(kHeight);
-            points[k][2] = polygon[k].z * inv;
+            Project(polygon[k], points[k]);
         }
         if (FaceShows(points, count)) return true;
     }
@@ -283,36 +281,28 @@ bool OcclusionBuffer::CrossingBoxShows(const Matrix4& model, Vector3 lo, Vector3
 
 bool OcclusionBuffer::IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) const {
     if (!any) return true;
+    Vector3 world[8];
     Clip corners[8];
     bool crossesNear = false;
     for (int k = 0; k < 8; ++k) {
+        world[k] = model.MultiplyPoint(Corner(lo, hi, k));
         float c[4];
-        viewProjection.MultiplyPoint4(model.MultiplyPoint(Corner(lo, hi, k)), c);
+        viewProjection.MultiplyPoint4(world[k], c);
         corners[k] = {c[0], c[1], c[2], c[3]};
         crossesNear = crossesNear || c[2] < -c[3];
     }
-    float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f, minZ = 0.0f;
-    bool some = false;
-    auto include = [&](const Clip& c) {
-        const float inv = 1.0f / c.w;
-        const float x = (c.x * inv + 1.0f) * 0.5f * static_cast<float>(kWidth);
-        const float y = (c.y * inv + 1.0f) * 0.5f * static_cast<float>(kHeight);
-        const float z = c.z * inv;
-        if (!some) {
-            minX = maxX = x;
-            minY = maxY = y;
-            minZ = z;
-            some = true;
-        } else {
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-            minZ = std::min(minZ, z);
-        }
-    };
-    if (crossesNear) return CrossingBoxShows(model, lo, hi, corners);
-    for (const Clip& c : corners) include(c);
+    if (crossesNear) return CrossingBoxShows(world, model.MultiplyPoint((lo + hi) * 0.5f), corners);
+    float p[3];
+    Project(corners[0], p);
+    float minX = p[0], maxX = p[0], minY = p[1], maxY = p[1], minZ = p[2];
+    for (int k = 1; k < 8; ++k) {
+        Project(corners[k], p);
+        minX = std::min(minX, p[0]);
+        maxX = std::max(maxX, p[0]);
+        minY = std::min(minY, p[1]);
+        maxY = std::max(maxY, p[1]);
+        minZ = std::min(minZ, p[2]);
+    }
     const int i0 = std::max(0, static_cast<int>(std::floor(minX)));
     const int i1 = std::min(kWidth - 1, static_cast<int>(std::floor(maxX)));
     const int j0 = std::max(0, static_cast<int>(std::floor(minY)));

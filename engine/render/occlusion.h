@@ -62,7 +62,10 @@ class OcclusionBuffer {
     static bool DepthPlane(const float (*points)[3], int count, float& a, float& b, float& c);
     // Whether any cell the projected face may cover holds no occluder nearer than the face there.
     bool FaceShows(const float (*points)[3], int count) const;
-    bool CrossingBoxShows(const Matrix4& model, Vector3 lo, Vector3 hi, const Clip (&corners)[8]) const;
+    // A box whose corners (`world`, and in clip space `corners`) reach behind the near plane.
+    bool CrossingBoxShows(const Vector3 (&world)[8], Vector3 centre, const Clip (&corners)[8]) const;
+    // A point in front of the eye to cells across and down and normalised device depth.
+    static void Project(const Clip& c, float (&out)[3]);
     void FillPolygon(const float (*points)[3], int count);
 
     Matrix4 viewProjection = Matrix4::Identity();
