@@ -274,7 +274,7 @@ void DrawList::AddOccluders(const std::vector<MeshRenderer*>& renderers, const R
         const Mesh& mesh = *r->mesh;
         const Matrix4 model = r->GetTransform().LocalToWorldMatrix();
         if (!InView(mesh, model, model.MultiplyPoint((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f))) continue;
-        buffer.AddBox(model, mesh.BoundsMin(), mesh.BoundsMax());
+        buffer.AddBox(model, mesh.BoundsMin(), mesh.BoundsMax(), r->occluderFaces);
     }
 }
 

@@ -19,6 +19,16 @@
 
 namespace engine {
 
+// The faces of a box, as bits: Mesh::Box builds the ones asked for, and an occluder hides only with
+// the faces it has.
+constexpr uint8_t kBoxMinX = 1u << 0;
+constexpr uint8_t kBoxMaxX = 1u << 1;
+constexpr uint8_t kBoxMinY = 1u << 2;
+constexpr uint8_t kBoxMaxY = 1u << 3;
+constexpr uint8_t kBoxMinZ = 1u << 4;
+constexpr uint8_t kBoxMaxZ = 1u << 5;
+constexpr uint8_t kBoxAllFaces = 0x3Fu;
+
 class Mesh : public std::enable_shared_from_this<Mesh> {
   public:
     // Builds an empty mesh; see SetData.
@@ -53,7 +63,8 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
     uint64_t Version() const { return version; }
 
     // Procedural shapes (see the sizes above).
-    static std::shared_ptr<Mesh> Box();
+    // `faces` (kBox* bits): a face two boxes share, or one a slab lies on, need not be drawn.
+    static std::shared_ptr<Mesh> Box(uint8_t faces = kBoxAllFaces);
     // Upright (axis Y), radius 0.5, height 1; `segments` >= 3 side faces.
     static std::shared_ptr<Mesh> Cylinder(int segments = 12);
     // Radius 0.5; `rings` >= 2 bands from pole to pole, `segments` >= 3 around.

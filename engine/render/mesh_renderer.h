@@ -25,6 +25,8 @@ class MeshRenderer : public Component {
     // what stands behind it, and the renderer leaves that out (occlusion.h). Set it only on such
     // boxes, and on big ones: each costs a little CPU every frame.
     bool occluder = false;
+    // The faces of that box the mesh has (kBox* bits): an open side hides nothing.
+    uint8_t occluderFaces = kBoxAllFaces;
 
     // Replaces the shared material with a copy of it that only this renderer uses; returns it.
     Material& MakeMaterialUnique();

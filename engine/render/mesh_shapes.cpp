@@ -61,12 +61,14 @@ void Disc(MeshBuilder& builder, float radius, float y, int segments) {
 }
 }  // namespace
 
-std::shared_ptr<Mesh> Mesh::Box() {
+std::shared_ptr<Mesh> Mesh::Box(uint8_t faces) {
     MeshBuilder builder;
     const Vector3 axes[] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
     for (int axis = 0; axis < 3; ++axis) {
         const Vector3 n = axes[axis], u = axes[(axis + 1) % 3], v = axes[(axis + 2) % 3];
         for (float side : {1.0f, -1.0f}) {
+            // Bit 2 * axis is the face on the axis's low side, the next bit its high side.
+            if ((faces & (1u << (axis * 2 + (side > 0.0f ? 1 : 0)))) == 0) continue;
             const Vector3 c = n * (kHalf * side);
             OutwardFace(builder, {c - u * kHalf - v * kHalf, c + u * kHalf - v * kHalf,
                                   c + u * kHalf + v * kHalf, c - u * kHalf + v * kHalf});

@@ -15,8 +15,17 @@ constexpr float kMinArea = 1e-4f;
 constexpr int kMaxClipped = 8;  // a quad clipped by one plane keeps at most five corners
 // A clipped corner this close to the near plane (relative to its w) lies on it.
 constexpr float kNearTouch = 1e-5f;
+// How far inside a face (pixels) a pixel centre must lie to count as covered: far beyond the GL's
+// own rounding of where an edge falls (1/256 pixel), so no pixel the GL leaves open is counted.
+constexpr float kEdgeMargin = 1.0f / 16.0f;
+constexpr float kCell = static_cast<float>(OcclusionBuffer::kCellPixels);
+// The first and last pixel centre of a cell, in cells from its lower left corner.
+constexpr float kFirstCentre = 0.5f / kCell;
+constexpr float kLastCentre = (kCell - 0.5f) / kCell;
+constexpr uint64_t kAllPixels = ~uint64_t{0};
 
-// The corners of each face of a box (bit 0: x, bit 1: y, bit 2: z set to hi), in order round it.
+// The corners of each face of a box (bit 0: x, bit 1: y, bit 2: z set to hi), in order round it:
+// the low and high x faces, then y, then z, as the kBox* face bits of mesh.h run.
 constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
                               {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
 
@@ -24,6 +33,35 @@ Vector3 Corner(Vector3 lo, Vector3 hi, int bits) {
     return {bits & 1 ? hi.x : lo.x, bits & 2 ? hi.y : lo.y, bits & 4 ? hi.z : lo.z};
 }
 }  // namespace
+
+void OcclusionBuffer::SetViewport(int pixelsWide_, int pixelsHigh_) {
+    if (pixelsWide_ == pixelsWide && pixelsHigh_ == pixelsHigh) return;
+    pixelsWide = pixelsWide_;
+    pixelsHigh = pixelsHigh_;
+    const int across = (std::max(pixelsWide, 1) + kCellPixels - 1) / kCellPixels;
+    const int down = (std::max(pixelsHigh, 1) + kCellPixels - 1) / kCellPixels;
+    enabled = pixelsWide > 0 && pixelsHigh > 0 && across <= kMaxCells && down <= kMaxCells;
+    width = enabled ? across : 1;
+    height = enabled ? down : 1;
+    const auto cells = static_cast<size_t>(width * height);
+    depth.assign(cells, kNothing);
+    partial.assign(cells, 0);
+    partialFar.assign(cells, -kNothing);
+    offScreen.assign(cells, 0);
+    // The last column and row of cells may reach past the screen: those pixels never need cover.
+    for (int j = 0; j < height; ++j) {
+        for (int i = 0; i < width; ++i) {
+            uint64_t mask = 0;
+            for (int r = 0; r < kCellPixels; ++r) {
+                for (int k = 0; k < kCellPixels; ++k) {
+                    if (i * kCellPixels + k >= pixelsWide || j * kCellPixels + r >= pixelsHigh)
+                        mask |= uint64_t{1} << (r * kCellPixels + k);
+                }
+            }
+            offScreen[static_cast<size_t>(j * width + i)] = mask;
+        }
+    }
+}
 
 void OcclusionBuffer::Begin(const Matrix4& viewProjection_, Vector3 eye_, Vector3 forward_,
                             bool orthographic_) {
@@ -33,15 +71,20 @@ void OcclusionBuffer::Begin(const Matrix4& viewProjection_, Vector3 eye_, Vector
     orthographic = orthographic_;
     occluders = 0;
     any = false;
-    depth.fill(kNothing);
+    std::fill(depth.begin(), depth.end(), kNothing);
+    std::copy(offScreen.begin(), offScreen.end(), partial.begin());
+    std::fill(partialFar.begin(), partialFar.end(), -kNothing);
 }
 
-void OcclusionBuffer::AddBox(const Matrix4& model, Vector3 lo, Vector3 hi) {
+void OcclusionBuffer::AddBox(const Matrix4& model, Vector3 lo, Vector3 hi, uint8_t faces) {
+    if (!enabled) return;
     Vector3 world[8];
     for (int i = 0; i < 8; ++i) world[i] = model.MultiplyPoint(Corner(lo, hi, i));
     const Vector3 centre = model.MultiplyPoint((lo + hi) * 0.5f);
     bool added = false;
-    for (const auto& face : kFaces) {
+    for (int f = 0; f < 6; ++f) {
+        const auto& face = kFaces[f];
+        if ((faces & (1u << f)) == 0) continue;        // not drawn: hides nothing
         if (!FacesEye(world, face, centre)) continue;  // turned away: culled by the GL, hides nothing
         Clip corners[4];
         for (int k = 0; k < 4; ++k) {
@@ -103,10 +146,11 @@ bool OcclusionBuffer::DepthPlane(const float (*p)[3], int count, float& za, floa
     return true;
 }
 
-void OcclusionBuffer::Project(const Clip& c, float (&out)[3]) {
+void OcclusionBuffer::Project(const Clip& c, float (&out)[3]) const {
+    // To pixels, then to cells: the cells tile the screen's pixels exactly.
     const float inv = 1.0f / c.w;
-    out[0] = (c.x * inv + 1.0f) * 0.5f * static_cast<float>(kWidth);
-    out[1] = (c.y * inv + 1.0f) * 0.5f * static_cast<float>(kHeight);
+    out[0] = (c.x * inv + 1.0f) * 0.5f * static_cast<float>(pixelsWide) / kCell;
+    out[1] = (c.y * inv + 1.0f) * 0.5f * static_cast<float>(pixelsHigh) / kCell;
     out[2] = c.z * inv;
 }
 
@@ -185,32 +229,93 @@ void OcclusionBuffer::FillPolygon(const float (*p)[3], int count) {
     float za = 0.0f, zb = 0.0f, zc = 0.0f;
     if (!DepthPlane(p, count, za, zb, zc)) return;
 
+    // Each edge's margin in its own units (the functions are not normalised).
+    float em[kMaxClipped];
+    for (int e = 0; e < count; ++e) em[e] = kEdgeMargin / kCell * std::sqrt(ea[e] * ea[e] + eb[e] * eb[e]);
+
     const int i0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int i1 = std::min(kWidth - 1, static_cast<int>(std::ceil(maxX)) - 1);
+    const int i1 = std::min(width - 1, static_cast<int>(std::ceil(maxX)) - 1);
     const int j0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int j1 = std::min(kHeight - 1, static_cast<int>(std::ceil(maxY)) - 1);
+    const int j1 = std::min(height - 1, static_cast<int>(std::ceil(maxY)) - 1);
     for (int j = j0; j <= j1; ++j) {
         const auto y = static_cast<float>(j);
         for (int i = i0; i <= i1; ++i) {
             const auto x = static_cast<float>(i);
-            bool inside = true;
-            for (int e = 0; e < count && inside; ++e) {
-                // The cell corner where the edge function is least.
-                const float cx = x + (ea[e] < 0.0f ? 1.0f : 0.0f);
-                const float cy = y + (eb[e] < 0.0f ? 1.0f : 0.0f);
-                inside = ea[e] * cx + eb[e] * cy + ec[e] >= 0.0f;
-            }
-            if (!inside) continue;
             // The farthest the face lies inside the cell: its plane at the cell's far corner, never
             // beyond its farthest corner.
             const float fx = x + (za > 0.0f ? 1.0f : 0.0f);
             const float fy = y + (zb > 0.0f ? 1.0f : 0.0f);
             const float farthest = std::min(za * fx + zb * fy + zc, maxZ);
-            float& cell = depth[static_cast<size_t>(j * kWidth + i)];
-            cell = std::min(cell, farthest);
-            any = true;
+            const auto at = static_cast<size_t>(j * width + i);
+            float& cell = depth[at];
+            if (cell <= farthest) continue;  // covered already, and nearer than this face
+            bool whole = true;
+            for (int e = 0; e < count && whole; ++e) {
+                // The cell's pixel centre where the edge function is least.
+                const float cx = x + (ea[e] < 0.0f ? kLastCentre : kFirstCentre);
+                const float cy = y + (eb[e] < 0.0f ? kLastCentre : kFirstCentre);
+                whole = ea[e] * cx + eb[e] * cy + ec[e] >= em[e];
+            }
+            if (whole) {
+                cell = farthest;
+                any = true;
+                continue;
+            }
+            // Part of the cell: pooled with the other faces that cover parts of it, it is covered
+            // once every pixel centre is, as far back as the farthest of them.
+            const uint64_t pixels = CoveredPixels(i, j, count, ea, eb, ec, em);
+            if (pixels == 0) continue;
+            partial[at] |= pixels;
+            partialFar[at] = std::max(partialFar[at], farthest);
+            if (partial[at] == kAllPixels && partialFar[at] < cell) {
+                cell = partialFar[at];
+                any = true;
+            }
         }
     }
+}
+
+uint64_t OcclusionBuffer::CoveredPixels(int i, int j, int count, const float* a, const float* b,
+                                        const float* c, const float* m) {
+    // Only the edges that cross the cell need work: one whose least pixel centre is inside passes
+    // them all, one whose greatest is outside passes none. Along a row an edge function changes by
+    // a / 8 a pixel, so a crossing edge keeps a run of pixels from one end of each row, found by one
+    // division.
+    const float x0 = static_cast<float>(i) + kFirstCentre, y0 = static_cast<float>(j) + kFirstCentre;
+    uint8_t rows[kCellPixels];
+    std::fill(rows, rows + kCellPixels, uint8_t{0xFF});
+    for (int e = 0; e < count; ++e) {
+        const float first = a[e] * x0 + b[e] * y0 + c[e] - m[e];  // at the lower left pixel centre
+        const float span = (kLastCentre - kFirstCentre);
+        const float least = first + std::min(a[e], 0.0f) * span + std::min(b[e], 0.0f) * span;
+        const float most = first + std::max(a[e], 0.0f) * span + std::max(b[e], 0.0f) * span;
+        if (least >= 0.0f) continue;
+        if (most < 0.0f) return 0;
+        const float step = a[e] / kCell, rise = b[e] / kCell;
+        for (int r = 0; r < kCellPixels; ++r) {
+            const float base = first + rise * static_cast<float>(r);  // the row's first centre
+            unsigned keep;
+            if (std::fabs(step) < 1e-12f) {
+                keep = base >= 0.0f ? 0xFFu : 0u;
+            } else {
+                // Pixels k with base + step k >= 0.
+                const float edge = std::clamp(-base / step, -1.0f, static_cast<float>(kCellPixels + 1));
+                if (step > 0.0f) {
+                    const int from = static_cast<int>(std::ceil(edge));
+                    keep = from <= 0 ? 0xFFu : from >= kCellPixels ? 0u : (0xFFu << from) & 0xFFu;
+                } else {
+                    const int last = static_cast<int>(std::floor(edge));
+                    keep = last < 0                  ? 0u
+                           : last >= kCellPixels - 1 ? 0xFFu
+                                                     : 0xFFu >> (kCellPixels - 1 - last);
+                }
+            }
+            rows[r] = static_cast<uint8_t>(rows[r] & keep);
+        }
+    }
+    uint64_t mask = 0;
+    for (int r = 0; r < kCellPixels; ++r) mask |= static_cast<uint64_t>(rows[r]) << (r * kCellPixels);
+    return mask;
 }
 
 bool OcclusionBuffer::FaceShows(const float (*p)[3], int count) const {
@@ -227,9 +332,9 @@ bool OcclusionBuffer::FaceShows(const float (*p)[3], int count) const {
     float ea[kMaxClipped * 2], eb[kMaxClipped * 2], ec[kMaxClipped * 2];
     EdgeFunctions(p, count, ea, eb, ec);
     const int i0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int i1 = std::min(kWidth - 1, static_cast<int>(std::floor(maxX)));
+    const int i1 = std::min(width - 1, static_cast<int>(std::floor(maxX)));
     const int j0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int j1 = std::min(kHeight - 1, static_cast<int>(std::floor(maxY)));
+    const int j1 = std::min(height - 1, static_cast<int>(std::floor(maxY)));
     for (int j = j0; j <= j1; ++j) {
         for (int i = i0; i <= i1; ++i) {
             // Cells the face cannot reach: wholly outside one of its edges.
@@ -245,7 +350,7 @@ bool OcclusionBuffer::FaceShows(const float (*p)[3], int count) const {
             const float nx = static_cast<float>(i) + (za < 0.0f ? 1.0f : 0.0f);
             const float ny = static_cast<float>(j) + (zb < 0.0f ? 1.0f : 0.0f);
             const float nearest = std::max(za * nx + zb * ny + zc, minZ);
-            if (depth[static_cast<size_t>(j * kWidth + i)] >= nearest - kDepthMargin) return true;
+            if (depth[static_cast<size_t>(j * width + i)] >= nearest - kDepthMargin) return true;
         }
     }
     return false;
@@ -280,7 +385,7 @@ bool OcclusionBuffer::CrossingBoxShows(const Vector3 (&world)[8], Vector3 centre
 }
 
 bool OcclusionBuffer::IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) const {
-    if (!any) return true;
+    if (!enabled || !any) return true;
     Vector3 world[8];
     Clip corners[8];
     bool crossesNear = false;
@@ -304,13 +409,13 @@ bool OcclusionBuffer::IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) co
         minZ = std::min(minZ, p[2]);
     }
     const int i0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int i1 = std::min(kWidth - 1, static_cast<int>(std::floor(maxX)));
+    const int i1 = std::min(width - 1, static_cast<int>(std::floor(maxX)));
     const int j0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int j1 = std::min(kHeight - 1, static_cast<int>(std::floor(maxY)));
+    const int j1 = std::min(height - 1, static_cast<int>(std::floor(maxY)));
     if (i0 > i1 || j0 > j1) return true;  // off the screen: the frustum's business, not ours
     for (int j = j0; j <= j1; ++j) {
         for (int i = i0; i <= i1; ++i) {
-            if (depth[static_cast<size_t>(j * kWidth + i)] >= minZ - kDepthMargin) return true;
+            if (depth[static_cast<size_t>(j * width + i)] >= minZ - kDepthMargin) return true;
         }
     }
     return false;
@@ -322,7 +427,8 @@ int OcclusionBuffer::OpenRects(float (*rects)[4], int capacity) const {
     struct Run {
         int i0, i1, j0;  // cells [i0, i1) from row j0 up
     };
-    constexpr int kMaxRuns = kWidth / 2 + 1;
+    if (!enabled) return -1;
+    constexpr int kMaxRuns = kMaxCells / 2 + 1;
     Run open[kMaxRuns], next[kMaxRuns];
     int openCount = 0;
     int count = 0;
@@ -332,24 +438,25 @@ int OcclusionBuffer::OpenRects(float (*rects)[4], int capacity) const {
             return;
         }
         constexpr float kMargin = 0.01f;  // cells: no pixel centre falls between two rectangles
-        const float sx = 2.0f / static_cast<float>(kWidth), sy = 2.0f / static_cast<float>(kHeight);
+        const float sx = 2.0f * kCell / static_cast<float>(pixelsWide);
+        const float sy = 2.0f * kCell / static_cast<float>(pixelsHigh);
         rects[count][0] = (static_cast<float>(r.i0) - kMargin) * sx - 1.0f;
         rects[count][1] = (static_cast<float>(r.j0) - kMargin) * sy - 1.0f;
         rects[count][2] = (static_cast<float>(r.i1) + kMargin) * sx - 1.0f;
         rects[count][3] = (static_cast<float>(j1) + kMargin) * sy - 1.0f;
         ++count;
     };
-    for (int j = 0; j <= kHeight && count >= 0; ++j) {
+    for (int j = 0; j <= height && count >= 0; ++j) {
         int nextCount = 0;
-        for (int i = 0; i < kWidth && j < kHeight;) {
+        for (int i = 0; i < width && j < height;) {
             // Open: nothing covers the cell nearer than the far plane (depth 1).
-            auto isOpen = [&](int x) { return depth[static_cast<size_t>(j * kWidth + x)] >= 1.0f; };
+            auto isOpen = [&](int x) { return depth[static_cast<size_t>(j * width + x)] >= 1.0f; };
             if (!isOpen(i)) {
                 ++i;
                 continue;
             }
             const int i0 = i;
-            while (i < kWidth && isOpen(i)) ++i;
+            while (i < width && isOpen(i)) ++i;
             next[nextCount++] = {i0, i, j};
         }
         // Carry on the rectangles whose run repeats; close the others.

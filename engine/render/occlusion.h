@@ -5,8 +5,11 @@
 // rooms behind cost as much to reject as the room costs to draw.
 //
 // Conservative both ways, so culling never changes a pixel:
-// - an occluder marks a coarse cell only where one of its faces covers the whole cell, with the
-//   farthest depth that face has inside the cell;
+// - a cell is 8 x 8 pixels of the screen; an occluder marks it where one of its faces covers every
+//   pixel centre in it, or where faces together do (the seam between two walls, a wall's top
+//   edge under the ceiling), with the farthest depth any of those faces has inside the cell;
+// - a pixel centre counts as covered only well inside a face (kEdgeMargin), so the GL, which
+//   rounds its own way, covers it too;
 // - an object is hidden only if every cell its screen box touches holds an occluder strictly
 //   nearer than the object's nearest corner, both taken over its part inside the view volume
 //   (a box that touches the near plane inside the view is always shown).
@@ -15,24 +18,35 @@
 // perspective and orthographic views alike.
 #pragma once
 
-#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
 class OcclusionBuffer {
   public:
-    // Cells across and down: at 1280x720 a cell is 10 x 10 pixels.
-    static constexpr int kWidth = 128;
-    static constexpr int kHeight = 72;
+    // Pixels a cell spans each way: its pixel centres fit one 64-bit mask.
+    static constexpr int kCellPixels = 8;
+    // The largest screen side culled for (4096 pixels, 512 cells); a larger one draws everything.
+    static constexpr int kMaxCells = 512;
+
+    OcclusionBuffer() { SetViewport(1024, 576); }
+    // The screen in pixels, which the cells tile from its lower left corner. Resizes the picture
+    // only when the size changes.
+    void SetViewport(int pixelsWide, int pixelsHigh);
+    int Width() const { return width; }    // cells across
+    int Height() const { return height; }  // cells down
 
     // A new frame: no occluder yet. `eye` is the camera's position (perspective) and `forward` its
     // unit view direction; an orthographic view looks along `forward` from everywhere.
     void Begin(const Matrix4& viewProjection, Vector3 eye, Vector3 forward, bool orthographic);
 
-    // The box [lo, hi] in the object's space, placed by `model`: its faces towards the eye occlude.
-    void AddBox(const Matrix4& model, Vector3 lo, Vector3 hi);
+    // The box [lo, hi] in the object's space, placed by `model`: those of its `faces` (kBox* bits of
+    // mesh.h) turned towards the eye occlude.
+    void AddBox(const Matrix4& model, Vector3 lo, Vector3 hi, uint8_t faces = kBoxAllFaces);
 
     // False only when the box [lo, hi] placed by `model` is certainly hidden by what was added.
     bool IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) const;
@@ -65,17 +79,30 @@ class OcclusionBuffer {
     // A box whose corners (`world`, and in clip space `corners`) reach behind the near plane.
     bool CrossingBoxShows(const Vector3 (&world)[8], Vector3 centre, const Clip (&corners)[8]) const;
     // A point in front of the eye to cells across and down and normalised device depth.
-    static void Project(const Clip& c, float (&out)[3]);
+    void Project(const Clip& c, float (&out)[3]) const;
     void FillPolygon(const float (*points)[3], int count);
+    // The pixel centres of cell (i, j) at least kEdgeMargin inside every edge (`m` the margin in
+    // each edge function's units).
+    static uint64_t CoveredPixels(int i, int j, int count, const float* a, const float* b, const float* c,
+                                  const float* m);
 
     Matrix4 viewProjection = Matrix4::Identity();
     Vector3 eye{};
     Vector3 forward{0.0f, 0.0f, 1.0f};
     bool orthographic = false;
+    bool enabled = true;  // false for a screen too large to cull for
     int occluders = 0;
     bool any = false;  // some cell is covered: otherwise every test passes at once
+    int pixelsWide = 0, pixelsHigh = 0;
+    int width = 0, height = 0;  // cells
     // Per cell: the nearest occluder depth (normalised device z); above 1 where nothing covers it.
-    std::array<float, static_cast<size_t>(kWidth* kHeight)> depth{};
+    std::vector<float> depth;
+    // Per cell, for faces that each cover only part of it: the pixel centres they cover (bit
+    // row * 8 + column, from the cell's lower left; pixels off the screen start covered) and the
+    // farthest of their depths there.
+    std::vector<uint64_t> partial;
+    std::vector<float> partialFar;
+    std::vector<uint64_t> offScreen;  // the pixels of each cell beyond the screen's edge
 };
 
 }  // namespace engine

@@ -740,6 +740,7 @@ void Renderer::Impl::DrawPasses(int width, int height) {
         const int mode = SceneFogMode();
         if (mode != fogMode || rooms.boxCount != roomBoxes) BuildFoggedPrograms(mode, rooms.boxCount);
         // 3. opaque meshes, then the sky where they left the background
+        occlusion.SetViewport(width, height);
         sceneList.Build(registry.Renderers(), view, options.instancing,
                         options.shadingClasses ? &rooms : nullptr, options.occlusion ? &occlusion : nullptr);
         stats.occluders = options.occlusion ? occlusion.Occluders() : 0;

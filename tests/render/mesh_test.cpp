@@ -117,6 +117,25 @@ TEST(Mesh, APlaneFacesUpAndACustomTriangleGetsItsFaceNormal) {
     EXPECT_EQ(tri->Normals()[0], Vector3::Back()) << "the front faces the viewer at -Z";
 }
 
+TEST(Mesh, ABoxBuildsOnlyTheFacesAskedFor) {
+    // Each face bit names the side its outward normal points to.
+    const struct {
+        uint8_t bit;
+        Vector3 normal;
+    } faces[] = {{engine::kBoxMinX, Vector3::Left()}, {engine::kBoxMaxX, Vector3::Right()},
+                 {engine::kBoxMinY, Vector3::Down()}, {engine::kBoxMaxY, Vector3::Up()},
+                 {engine::kBoxMinZ, Vector3::Back()}, {engine::kBoxMaxZ, Vector3::Forward()}};
+    for (const auto& f : faces) {
+        const auto open = Mesh::Box(static_cast<uint8_t>(engine::kBoxAllFaces & ~f.bit));
+        EXPECT_EQ(open->TriangleCount(), 10u);
+        EXPECT_EQ(open->Parts().size(), 5u);
+        for (const Vector3& n : open->Normals()) EXPECT_NE(n, f.normal);
+        const auto one = Mesh::Box(f.bit);
+        ASSERT_EQ(one->TriangleCount(), 2u);
+        EXPECT_EQ(one->Normals()[0], f.normal);
+    }
+}
+
 TEST(Mesh, RefusesDataThatDoesNotDescribeWholeTriangles) {
     auto mesh = Mesh::Box();
     const uint64_t version = mesh->Version();

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/render/mesh.h"
+
 namespace {
 using engine::Matrix4;
 using engine::OcclusionBuffer;
@@ -82,6 +86,32 @@ TEST(Occlusion, ACrateSeenThroughTheGapBetweenTwoWallsStaysVisible) {
     EXPECT_FALSE(b.IsVisible(Box({-2.0f, 0.0f, 10.0f}, {0.3f, 0.3f, 0.3f}), kLo, kHi));
 }
 
+TEST(Occlusion, WallsThatMeetHideWhatStandsBehindTheirSeamAndAHairlineGapShowsIt) {
+    // The seam falls inside cells neither wall covers alone; a gap of three pixels at 1024 x 576
+    // (a centimetre a pixel at 5 m) must keep what is behind it.
+    auto crateBehind = [](float seamRightFrom) {
+        const OcclusionBuffer b =
+            WithWalls({Box({-1.9815f, 0.0f, 5.0f}, {4.037f, 3.0f, 0.2f}),
+                       Box({(seamRightFrom + 4.0f) * 0.5f, 0.0f, 5.0f}, {4.0f - seamRightFrom, 3.0f, 0.2f})});
+        return b.IsVisible(Box({0.05f, 0.0f, 10.0f}, {0.3f, 0.3f, 0.3f}), kLo, kHi);
+    };
+    EXPECT_FALSE(crateBehind(0.037f)) << "walls meeting at x = 0.037";
+    EXPECT_TRUE(crateBehind(0.067f)) << "three centimetres apart";
+}
+
+TEST(Occlusion, ABoxWithItsFrontLeftOpenHidesNothing) {
+    const Vector3 eye{};
+    const Matrix4 crate = Box({0.0f, 0.0f, 8.0f}, {1.0f, 1.0f, 1.0f});
+    for (const auto& [faces, hides] : {std::pair{engine::kBoxAllFaces, true},
+                                       std::pair{uint8_t(engine::kBoxAllFaces & ~engine::kBoxMinZ), false},
+                                       std::pair{uint8_t(engine::kBoxAllFaces & ~engine::kBoxMaxZ), true}}) {
+        OcclusionBuffer b;
+        b.Begin(ViewProjection(eye), eye, {0.0f, 0.0f, 1.0f}, false);
+        b.AddBox(kWall, kLo, kHi, faces);
+        EXPECT_EQ(b.IsVisible(crate, kLo, kHi), !hides) << "faces " << int(faces);
+    }
+}
+
 TEST(Occlusion, FromInsideABoxItsWallsHideNothing) {
     // The GL culls the faces turned away, so standing in a box the world outside it shows.
     const OcclusionBuffer b = WithWalls({Box({0.0f, 0.0f, 0.0f}, {10.0f, 10.0f, 10.0f})});
@@ -116,10 +146,10 @@ int OpenCells(const OcclusionBuffer& b, int& rects) {
     float r[256][4];
     rects = b.OpenRects(r, 256);
     int cells = 0;
-    for (int j = 0; j < OcclusionBuffer::kHeight; ++j) {
-        for (int i = 0; i < OcclusionBuffer::kWidth; ++i) {
-            const float x = (static_cast<float>(i) + 0.5f) / OcclusionBuffer::kWidth * 2.0f - 1.0f;
-            const float y = (static_cast<float>(j) + 0.5f) / OcclusionBuffer::kHeight * 2.0f - 1.0f;
+    for (int j = 0; j < b.Height(); ++j) {
+        for (int i = 0; i < b.Width(); ++i) {
+            const float x = (static_cast<float>(i) + 0.5f) / b.Width() * 2.0f - 1.0f;
+            const float y = (static_cast<float>(j) + 0.5f) / b.Height() * 2.0f - 1.0f;
             for (int k = 0; k < rects; ++k) {
                 if (x > r[k][0] && x < r[k][2] && y > r[k][1] && y < r[k][3]) {
                     ++cells;
@@ -132,7 +162,7 @@ int OpenCells(const OcclusionBuffer& b, int& rects) {
 }
 
 TEST(Occlusion, TheSkyIsDrawnOverEveryCellTheWallsLeaveOpenAndNoOther) {
-    constexpr int kAll = OcclusionBuffer::kWidth * OcclusionBuffer::kHeight;
+    const int kAll = OcclusionBuffer().Width() * OcclusionBuffer().Height();
     int rects = 0;
     EXPECT_EQ(OpenCells(WithWalls({}), rects), kAll);
     EXPECT_EQ(rects, 1) << "nothing in the way: one rectangle, the screen";
