@@ -33,6 +33,9 @@ constexpr float kDadoHeight = 0.9f;   // walnut wainscot along the dining room w
 constexpr float kDadoDepth = 0.03f;
 constexpr float kDadoRail = 0.06f;  // the bottle-green rail on top of it
 constexpr float kCeilingDepth = 0.04f;
+// Metres two pieces of wall overlap where they meet: well under a pixel wherever the player stands,
+// far above the rounding that opens a seam.
+constexpr float kSeamOverlap = 0.001f;
 // The window sill stands this far above the wall under it and this far into the room, so its top
 // covers the wall's top and the wainscot's instead of sharing their plane.
 constexpr float kSillRise = 0.03f;
@@ -70,8 +73,12 @@ class Walls {
         int n = 0;
         for (const Opening& o : plan.openings) {
             Piece(plan, t, ++n, cursor, o.from, 0.0f, L::kRoomHeight, Body::Obstacle);
-            if (o.bottom > 0.0f) Piece(plan, t, ++n, o.from, o.to, 0.0f, o.bottom, Body::Obstacle);
-            if (o.top < L::kRoomHeight) Piece(plan, t, ++n, o.from, o.to, o.top, L::kRoomHeight, Body::Solid);
+            // Under and over the opening the piece reaches into the wall on either side: faces that
+            // only meet can leave a pixel open along the seam, and the wall is hollow behind it.
+            const float from = std::max(plan.from, o.from - kSeamOverlap);
+            const float to = std::min(plan.to, o.to + kSeamOverlap);
+            if (o.bottom > 0.0f) Piece(plan, t, ++n, from, to, 0.0f, o.bottom, Body::Obstacle);
+            if (o.top < L::kRoomHeight) Piece(plan, t, ++n, from, to, o.top, L::kRoomHeight, Body::Solid);
             cursor = o.to;
         }
         Piece(plan, t, ++n, cursor, plan.to, 0.0f, L::kRoomHeight, Body::Obstacle);
@@ -85,8 +92,14 @@ class Walls {
         if (a1 - a0 < 1e-3f || y1 - y0 < 1e-3f) return;
         const float mid = (s.roomFace + s.backFace) * 0.5f;
         const std::string k = std::to_string(n);
-        Slab("Room" + k, t, s.alongX, a0, a1, y0, y1, s.roomFace, mid, s.roomSkin, body);
-        Slab("Back" + k, t, s.alongX, a0, a1, y0, y1, mid, s.backFace, s.backSkin, body);
+        // The two skins meet at `mid`, where neither can be seen: those faces are left out (from
+        // the room the back skin's would be tested for every pixel of the wall). The room skin
+        // reaches a hair into the back one, so that along the seam where they meet (a door's jamb,
+        // a wall's end) no pixel opens onto the hollow between them.
+        const float overlap = s.roomFace < s.backFace ? kSeamOverlap : -kSeamOverlap;
+        Slab("Room" + k, t, s.alongX, a0, a1, y0, y1, s.roomFace, mid + overlap, s.roomSkin, body,
+             Shut::AtC1);
+        Slab("Back" + k, t, s.alongX, a0, a1, y0, y1, mid, s.backFace, s.backSkin, body, Shut::AtC0);
         // The wainscot runs only along the room's own face: carried on into the wall ends it
         // would show through the next room's skin as a dotted line.
         const float d0 = std::max(a0, RoomFrom(s)), d1 = std::min(a1, RoomTo(s));
@@ -107,13 +120,24 @@ class Walls {
     static float RoomFrom(const WallPlan& s) { return s.alongX ? L::kBuildingLeft : L::kBuildingFront; }
     static float RoomTo(const WallPlan& s) { return s.alongX ? L::kBuildingRight : L::kDividerZ; }
 
+    // Which face across the wall is left undrawn: the one at c0, at c1, or none.
+    enum class Shut { None, AtC0, AtC1 };
+
     void Slab(const std::string& name, engine::Transform* t, bool alongX, float a0, float a1, float y0,
-              float y1, float c0, float c1, const MaterialPtr& material, Body body) const {
+              float y1, float c0, float c1, const MaterialPtr& material, Body body,
+              Shut shut = Shut::None) const {
         const float lo = std::min(c0, c1), hi = std::max(c0, c1);
+        uint8_t faces = engine::kBoxAllFaces;
+        if (shut != Shut::None) {
+            const bool atLow = (shut == Shut::AtC0) == (c0 <= c1);
+            const uint8_t low = alongX ? engine::kBoxMinZ : engine::kBoxMinX;
+            const uint8_t high = alongX ? engine::kBoxMaxZ : engine::kBoxMaxX;
+            faces &= static_cast<uint8_t>(~(atLow ? low : high));
+        }
         if (alongX) {
-            b.Block(name, t, {a0, y0, lo}, {a1, y1, hi}, material, body);
+            b.Block(name, t, {a0, y0, lo}, {a1, y1, hi}, material, body, faces);
         } else {
-            b.Block(name, t, {lo, y0, a0}, {hi, y1, a1}, material, body);
+            b.Block(name, t, {lo, y0, a0}, {hi, y1, a1}, material, body, faces);
         }
     }
 
@@ -285,10 +309,13 @@ void BuildCeilings(const Builder& b, RestaurantBuild& build) {
     const float y0 = L::kRoomHeight - kCeilingDepth;
     b.Block("Ceiling", &build.diningRoom->GetTransform(), {L::kBuildingLeft, y0, L::kBuildingFront},
             {L::kBuildingRight, L::kRoomHeight, L::kDividerZ}, m.ceiling);
+    // The back rooms' ceilings reach over the divider to its dining-room face, where their edges
+    // would share that face's plane and fight it for its top pixels: they are left undrawn.
+    constexpr uint8_t kOverTheDivider = engine::kBoxAllFaces & ~engine::kBoxMinZ;
     b.Block("Ceiling", &build.kitchen->GetTransform(), {L::kBuildingLeft, y0, L::kDividerZ},
-            {L::kStaffWallX, L::kRoomHeight, L::kBuildingBack}, m.whiteTile);
+            {L::kStaffWallX, L::kRoomHeight, L::kBuildingBack}, m.whiteTile, Body::None, kOverTheDivider);
     b.Block("Ceiling", &build.workerRoom->GetTransform(), {L::kStaffWallX, y0, L::kDividerZ},
-            {L::kBuildingRight, L::kRoomHeight, L::kBuildingBack}, m.ceiling);
+            {L::kBuildingRight, L::kRoomHeight, L::kBuildingBack}, m.ceiling, Body::None, kOverTheDivider);
 
     engine::GameObject* roof = Builder::Group("Roof", &build.restaurant->GetTransform());
     engine::Transform* t = &roof->GetTransform();
@@ -298,7 +325,20 @@ void BuildCeilings(const Builder& b, RestaurantBuild& build) {
     const float back = L::kBuildingBack + L::kOuterWallThickness + 0.15f;
     const float top = L::kRoofTop + L::kParapetHeight;
     constexpr float kParapet = 0.25f;
-    b.Block("Slab", t, {left, L::kRoomHeight, front}, {right, L::kRoofTop, back}, m.buildingA, Body::Solid);
+    // Over the building the slab's underside lies on the ceilings and the walls' tops, where no one
+    // sees it (from the dining room it was tested for every pixel above the walls): only the eaves
+    // beyond the outer walls are drawn from below.
+    b.Block("Slab", t, {left, L::kRoomHeight, front}, {right, L::kRoofTop, back}, m.buildingA, Body::Solid,
+            static_cast<uint8_t>(engine::kBoxAllFaces & ~engine::kBoxMinY));
+    const float wallLeft = L::kBuildingLeft - L::kOuterWallThickness;
+    const float wallRight = L::kBuildingRight + L::kOuterWallThickness;
+    const float wallFront = L::kBuildingFront - L::kOuterWallThickness;
+    const float wallBack = L::kBuildingBack + L::kOuterWallThickness;
+    const Vector3 eaves[4][2] = {{{left, L::kRoomHeight, front}, {right, L::kRoofTop, wallFront}},
+                                 {{left, L::kRoomHeight, wallBack}, {right, L::kRoofTop, back}},
+                                 {{left, L::kRoomHeight, wallFront}, {wallLeft, L::kRoofTop, wallBack}},
+                                 {{wallRight, L::kRoomHeight, wallFront}, {right, L::kRoofTop, wallBack}}};
+    for (const auto& e : eaves) b.Block("Eaves", t, e[0], e[1], m.buildingA, Body::None, engine::kBoxMinY);
     b.Block("ParapetFront", t, {left, L::kRoofTop, front}, {right, top, front + kParapet}, m.buildingA);
     b.Block("ParapetBack", t, {left, L::kRoofTop, back - kParapet}, {right, top, back}, m.buildingA);
     b.Block("ParapetLeft", t, {left, L::kRoofTop, front}, {left + kParapet, top, back}, m.buildingA);

@@ -70,6 +70,9 @@ SceneKit SceneKit::Make() {
     SceneKit kit;
     Meshes& m = kit.meshes;
     m.box = engine::Mesh::Box();
+    for (unsigned faces = 1; faces < engine::kBoxAllFaces; ++faces)
+        m.boxFaces[faces] = engine::Mesh::Box(static_cast<uint8_t>(faces));
+    m.boxFaces[engine::kBoxAllFaces] = m.box;
     m.cylinder = engine::Mesh::Cylinder(kSides);
     m.roundCylinder = engine::Mesh::Cylinder(kRoundSides);
     m.sphere = engine::Mesh::Sphere(kSphereRings, kSphereSegments);
@@ -166,9 +169,12 @@ engine::GameObject* Builder::Shape(std::string name, engine::Transform* parent, 
 }
 
 engine::GameObject* Builder::Block(std::string name, engine::Transform* parent, engine::Vector3 min,
-                                   engine::Vector3 max, const MaterialPtr& material, Body body) const {
-    engine::GameObject* block = Shape(std::move(name), parent, kit.meshes.box, material, (min + max) * 0.5f,
-                                      max - min, engine::Vector3::Zero(), body);
+                                   engine::Vector3 max, const MaterialPtr& material, Body body,
+                                   uint8_t faces) const {
+    faces &= engine::kBoxAllFaces;
+    const MeshPtr& mesh = faces != 0 ? kit.meshes.boxFaces[faces] : kit.meshes.box;
+    engine::GameObject* block = Shape(std::move(name), parent, mesh, material, (min + max) * 0.5f, max - min,
+                                      engine::Vector3::Zero(), body);
     // A big box (a wall, a floor, a ceiling, a door, a counter) hides whatever stands behind it:
     // the renderer leaves that out. Small ones would cost more to draw into the occlusion picture
     // than they hide.
@@ -176,7 +182,9 @@ engine::GameObject* Builder::Block(std::string name, engine::Transform* parent, 
     const float sides[3] = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
     const float second =
         std::max(std::min(sides[0], sides[1]), std::min(std::max(sides[0], sides[1]), sides[2]));
-    block->GetComponent<engine::MeshRenderer>()->occluder = second >= kOccluderSpan;
+    auto* renderer = block->GetComponent<engine::MeshRenderer>();
+    renderer->occluder = second >= kOccluderSpan;
+    renderer->occluderFaces = faces != 0 ? faces : uint8_t{engine::kBoxAllFaces};
     return block;
 }
 

@@ -8,6 +8,7 @@
 // [SECTION] Meshes and materials   [SECTION] Builder
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ using MeshPtr = std::shared_ptr<engine::Mesh>;
 // ---------------------------------------------------------------- [SECTION] Meshes and materials
 struct Meshes {
     MeshPtr box;
+    // Boxes with only some faces (by engine::kBox* bits; boxFaces[kBoxAllFaces] is `box`).
+    std::array<MeshPtr, engine::kBoxAllFaces + 1> boxFaces;
     MeshPtr cylinder;       // 12 sides: legs, posts, pots
     MeshPtr roundCylinder;  // 24 sides: plates, table tops, the bell
     MeshPtr sphere;
@@ -94,8 +97,10 @@ class Builder {
                               engine::Vector3 size, engine::Vector3 localEuler = engine::Vector3::Zero(),
                               Body body = Body::None) const;
     // A box spanning `min`..`max` in the parent's (unrotated, unscaled) space.
+    // `faces` (engine::kBox* bits) leaves out the sides nothing can see: where two boxes meet.
     engine::GameObject* Block(std::string name, engine::Transform* parent, engine::Vector3 min,
-                              engine::Vector3 max, const MaterialPtr& material, Body body = Body::None) const;
+                              engine::Vector3 max, const MaterialPtr& material, Body body = Body::None,
+                              uint8_t faces = engine::kBoxAllFaces) const;
     // Gives an existing object the collider and navigation role of `body` (unit box, scaled by it).
     static void AddBody(engine::GameObject& object, Body body);
 

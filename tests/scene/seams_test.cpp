@@ -82,9 +82,12 @@ struct Box {
     }
 };
 
-// The world box of an opaque box piece whose transform keeps it axis-aligned.
+// The world box of an opaque box piece whose transform keeps it axis-aligned. A box left open on a
+// side (where it meets another piece: the two skins of a wall) still fills its volume.
 bool SolidBox(const engine::MeshRenderer& r, const engine::Matrix4& model, Box& out) {
-    if (r.mesh->TriangleCount() != 12 || r.material->color.a < 1.0f) return false;
+    const size_t triangles = r.mesh->TriangleCount();
+    const bool box = r.occluderFaces != engine::kBoxAllFaces ? triangles <= 12 : triangles == 12;
+    if (!box || r.material->color.a < 1.0f) return false;
     const Vector3 lo = r.mesh->BoundsMin(), hi = r.mesh->BoundsMax();
     out = {{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
     for (int c = 0; c < 8; ++c) {
