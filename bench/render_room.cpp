@@ -18,6 +18,9 @@
 //                     work and triangle setup); the rasteriser's threads do the rest
 //   wait_ms           time spent waiting for the rasteriser after the frame was handed over
 //   occluders, occluded  boxes drawn into the occlusion picture, renderers it left out
+//   fragments         the opaque pass's fragments rasterised (interpolated, depth-tested) in one
+//                     more frame after the timing; fragments_passed those that passed the depth
+//                     test (1280x720 is 0.92 million pixels); ui_fragments the overlay's
 // ui:0 leaves the UI undrawn, so the difference between the two runs is what the overlay costs.
 // RoomViewOcclusion alternates frames with occlusion culling on and off in one run, so a machine
 // whose speed drifts slows both alike: on_ms and off_ms are their medians.
@@ -153,6 +156,13 @@ void RoomView(benchmark::State& state) {
         state.counters["wait_ms"] = waitMs / frames;
         state.counters["occluders"] = renderer->LastFrame().occluders;
         state.counters["occluded"] = renderer->LastFrame().occluded;
+        // One more frame, untimed, with the fill counted: the same on any machine.
+        renderer->SetCountFragments(true);
+        session.Step();
+        renderer->SetCountFragments(false);
+        state.counters["fragments"] = static_cast<double>(renderer->LastFrame().opaqueFragments);
+        state.counters["fragments_passed"] = static_cast<double>(renderer->LastFrame().opaqueFragmentsPassed);
+        state.counters["ui_fragments"] = static_cast<double>(renderer->LastFrame().uiFragments);
         if (alternate) {
             state.counters["on_ms"] = Median(onMs);
             state.counters["off_ms"] = Median(offMs);

@@ -23,6 +23,9 @@ constexpr float kCell = static_cast<float>(OcclusionBuffer::kCellPixels);
 constexpr float kFirstCentre = 0.5f / kCell;
 constexpr float kLastCentre = (kCell - 0.5f) / kCell;
 constexpr uint64_t kAllPixels = ~uint64_t{0};
+// A box whose screen box spans this many cells is tested face by face when the quick test finds
+// an open cell.
+constexpr int kFacesTestedFrom = 16;
 
 // The corners of each face of a box (bit 0: x, bit 1: y, bit 2: z set to hi), in order round it:
 // the low and high x faces, then y, then z, as the kBox* face bits of mesh.h run.
@@ -413,12 +416,26 @@ bool OcclusionBuffer::IsVisible(const Matrix4& model, Vector3 lo, Vector3 hi) co
     const int j0 = std::max(0, static_cast<int>(std::floor(minY)));
     const int j1 = std::min(height - 1, static_cast<int>(std::floor(maxY)));
     if (i0 > i1 || j0 > j1) return true;  // off the screen: the frustum's business, not ours
-    for (int j = j0; j <= j1; ++j) {
-        for (int i = i0; i <= i1; ++i) {
-            if (depth[static_cast<size_t>(j * width + i)] >= minZ - kDepthMargin) return true;
-        }
+    bool open = false;
+    for (int j = j0; j <= j1 && !open; ++j) {
+        for (int i = i0; i <= i1 && !open; ++i)
+            open = depth[static_cast<size_t>(j * width + i)] >= minZ - kDepthMargin;
     }
-    return false;
+    if (!open) return false;
+    // A big box's nearest corner and screen box say little about most of it (a wall seen end on
+    // spans the screen and every depth): its faces towards the eye, each at its own depth and
+    // over its own cells, say whether any of it shows.
+    if ((i1 - i0 + 1) * (j1 - j0 + 1) < kFacesTestedFrom) return true;
+    const Vector3 centre = model.MultiplyPoint((lo + hi) * 0.5f);
+    bool anyFront = false;
+    for (const auto& face : kFaces) {
+        if (!FacesEye(world, face, centre)) continue;
+        anyFront = true;
+        float points[4][3];
+        for (int k = 0; k < 4; ++k) Project(corners[face[k]], points[k]);
+        if (FaceShows(points, 4)) return true;
+    }
+    return !anyFront;  // no face towards the eye: a box flat as a sheet, shown
 }
 
 int OcclusionBuffer::OpenRects(float (*rects)[4], int capacity) const {

@@ -119,6 +119,14 @@ struct Renderer::Impl {
     render_backend::UiBackend ui;
 
     FrameStats stats;
+    bool countFragments = false;
+    // The queries of the opaque pass's fragments (rasterised, passed) while they are counted.
+    unsigned int fragmentQueries[2] = {0, 0};
+    bool canCountRasterised = false;  // the GL offers the fragment shader's invocation count
+    void BeginFragmentCount();
+    // Waits for the pass counted and gives its fragments rasterised (-1 when the GL cannot tell)
+    // and those that passed the depth test.
+    void EndFragmentCount(long long& rasterised, long long& passed);
     uint64_t frames = 0;
     bool haveFrame = false;
     // The window's own framebuffer has a depth buffer: frames are drawn straight into it, and the
@@ -374,6 +382,8 @@ void Renderer::Impl::Release() {
     glDeleteVertexArrays(1, &particleVertexArray);
     glDeleteVertexArrays(1, &skyVertexArray);
     glDeleteBuffers(1, &skyBuffer);
+    if (fragmentQueries[0] != 0) glDeleteQueries(2, fragmentQueries);
+    fragmentQueries[0] = fragmentQueries[1] = 0;
     instanceBuffer = quadBuffer = particleBuffer = emptyVertexArray = particleVertexArray = 0;
     skyVertexArray = skyBuffer = 0;
     skyCapacity = 0;
@@ -745,7 +755,9 @@ void Renderer::Impl::DrawPasses(int width, int height) {
                         options.shadingClasses ? &rooms : nullptr, options.occlusion ? &occlusion : nullptr);
         stats.occluders = options.occlusion ? occlusion.Occluders() : 0;
         stats.occluded = sceneList.Occluded();
+        BeginFragmentCount();
         DrawOpaque();
+        EndFragmentCount(stats.opaqueFragments, stats.opaqueFragmentsPassed);
         if (drawSky) DrawSky(*sky);
         // 4. transparent meshes
         DrawTransparent();
@@ -757,7 +769,10 @@ void Renderer::Impl::DrawPasses(int width, int height) {
 
     // 7. UI (ImGui keeps and restores its own GL state)
     glBindVertexArray(0);
+    BeginFragmentCount();
     ui.Render(stats.drawCalls, stats.triangles);
+    long long uiPassed = 0;
+    EndFragmentCount(stats.uiFragments, uiPassed);
 }
 
 void Renderer::Impl::Frame() {
@@ -806,6 +821,39 @@ void Renderer::SetShadingClasses(bool enabled) {
 
 void Renderer::SetOcclusion(bool enabled) {
     impl->options.occlusion = enabled;
+}
+
+void Renderer::SetCountFragments(bool enabled) {
+    impl->countFragments = enabled;
+}
+
+void Renderer::Impl::BeginFragmentCount() {
+    if (!countFragments) return;
+    if (fragmentQueries[0] == 0) {
+        glGenQueries(2, fragmentQueries);
+        GLint extensions = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+        for (GLint i = 0; i < extensions && !canCountRasterised; ++i) {
+            const auto* name =
+                reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+            canCountRasterised =
+                name != nullptr && std::strcmp(name, "GL_ARB_pipeline_statistics_query") == 0;
+        }
+    }
+    glBeginQuery(GL_SAMPLES_PASSED, fragmentQueries[1]);
+    if (canCountRasterised) glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQueries[0]);
+}
+
+void Renderer::Impl::EndFragmentCount(long long& rasterisedOut, long long& passedOut) {
+    if (!countFragments || fragmentQueries[0] == 0) return;
+    glEndQuery(GL_SAMPLES_PASSED);
+    if (canCountRasterised) glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+    // Read at once: the pass is waited for, which only a benchmark or a test asks for.
+    GLuint64 passed = 0, rasterised = 0;
+    glGetQueryObjectui64v(fragmentQueries[1], GL_QUERY_RESULT, &passed);
+    if (canCountRasterised) glGetQueryObjectui64v(fragmentQueries[0], GL_QUERY_RESULT, &rasterised);
+    passedOut = static_cast<long long>(passed);
+    rasterisedOut = canCountRasterised ? static_cast<long long>(rasterised) : -1;
 }
 
 void Renderer::WaitForGpu() {

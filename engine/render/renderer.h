@@ -57,6 +57,12 @@ class Renderer : public System {
         int occluders = 0;  // boxes drawn into the occlusion buffer
         int occluded = 0;   // renderers (or faces of them) left out as hidden behind them
         int skyRects = -1;  // rectangles the sky was drawn over; -1 the whole screen
+        // With SetCountFragments: the opaque pass's fragments the rasteriser produced (each one
+        // interpolated and depth-tested) and those that passed the depth test; -1 not counted (or,
+        // for the first, a GL that cannot count them).
+        long long opaqueFragments = -1;
+        long long opaqueFragmentsPassed = -1;
+        long long uiFragments = -1;  // the overlay's, every one blended
     };
 
     // Adds the renderer to `world` when a GL 3.3 context is current on this thread and returns it
@@ -80,6 +86,9 @@ class Renderer : public System {
     void SetInstancing(bool enabled);
     void SetShadingClasses(bool enabled);
     void SetOcclusion(bool enabled);
+    // Counts the opaque pass's fragments (FrameStats): the fill cost a frame pays, the same on any
+    // machine. Each frame then waits for the GL to finish that pass: for benchmarks and tests.
+    void SetCountFragments(bool enabled);
     // Blocks until the GL has finished the frame (benchmarks time the real work with it).
     void WaitForGpu();
 

@@ -333,6 +333,9 @@ TEST_F(DayPictures, LeavingOutWhatTheWallsHideChangesNoPixel) {
         views.push_back({v.name, v.feet, 0.0f, v.yaw + 180.0f});
     }
     int occluded = 0;
+    // The fill each way: what the culling is for.
+    renderer->SetCountFragments(true);
+    long long culledFragments = 0, wholeFragments = 0;
     for (const Size& size : {kSizes[0], kSizes[2]}) {
         engine::Screen::SetSize(size.width, size.height);
         for (const float hour : {12.0f, 21.9f}) {
@@ -344,9 +347,12 @@ TEST_F(DayPictures, LeavingOutWhatTheWallsHideChangesNoPixel) {
                 renderer->SetOcclusion(true);
                 ASSERT_TRUE(renderer->CaptureFrame(culled.width, culled.height, culled.rgba));
                 occluded += renderer->LastFrame().occluded;
+                culledFragments += renderer->LastFrame().opaqueFragments;
                 renderer->SetOcclusion(false);
                 ASSERT_TRUE(renderer->CaptureFrame(whole.width, whole.height, whole.rgba));
                 EXPECT_EQ(renderer->LastFrame().occluded, 0);
+                wholeFragments += renderer->LastFrame().opaqueFragments;
+                EXPECT_LE(renderer->LastFrame().opaqueFragmentsPassed, renderer->LastFrame().opaqueFragments);
                 renderer->SetOcclusion(true);
                 ASSERT_EQ(culled.rgba.size(), whole.rgba.size());
                 // The sky is then drawn over the open cells only: its view ray is interpolated across
@@ -360,7 +366,10 @@ TEST_F(DayPictures, LeavingOutWhatTheWallsHideChangesNoPixel) {
             }
         }
     }
+    renderer->SetCountFragments(false);
     EXPECT_GT(occluded, 0) << "the walls hid something somewhere";
+    EXPECT_GT(culledFragments, 0);
+    EXPECT_LT(culledFragments, wholeFragments) << "what the walls hide is not rasterised";
 }
 
 TEST_F(DayPictures, ARelaunchDrawsItsFirstFrameWithoutAGlError) {

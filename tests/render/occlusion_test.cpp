@@ -99,6 +99,17 @@ TEST(Occlusion, WallsThatMeetHideWhatStandsBehindTheirSeamAndAHairlineGapShowsIt
     EXPECT_TRUE(crateBehind(0.067f)) << "three centimetres apart";
 }
 
+TEST(Occlusion, ADiagonalPlankIsJudgedByItsFacesNotItsScreenBox) {
+    // Two walls leave the upper left open; a plank running diagonally behind them reaches neither
+    // into that corner, though its screen box does. A crate there shows.
+    const OcclusionBuffer b = WithWalls(
+        {Box({0.0f, -1.0f, 5.0f}, {8.0f, 4.0f, 0.2f}), Box({2.0f, 2.0f, 5.0f}, {4.0f, 2.0f, 0.2f})});
+    const Matrix4 plank =
+        Matrix4::TRS({0.0f, 0.0f, 10.0f}, Quaternion::Euler(0.0f, 0.0f, 45.0f), {8.5f, 0.3f, 0.3f});
+    EXPECT_FALSE(b.IsVisible(plank, kLo, kHi));
+    EXPECT_TRUE(b.IsVisible(Box({-2.5f, 2.5f, 10.0f}, {0.3f, 0.3f, 0.3f}), kLo, kHi));
+}
+
 TEST(Occlusion, ABoxWithItsFrontLeftOpenHidesNothing) {
     const Vector3 eye{};
     const Matrix4 crate = Box({0.0f, 0.0f, 8.0f}, {1.0f, 1.0f, 1.0f});

@@ -4,6 +4,8 @@
 // Desktop GL 3.3 core through SDL's headers with prototypes (Mesa exports every entry point, so no
 // loader is needed on Linux). Everything the backend calls is also in OpenGL ES 3.0, for the
 // mobile port: no geometry shaders, no polygon modes, no base-instance draws, no buffer mapping.
+// The one exception is the fragment count benchmarks ask for (Renderer::SetCountFragments), which
+// play never turns on.
 #pragma once
 
 #ifndef GL_GLEXT_PROTOTYPES
