@@ -92,7 +92,7 @@ void BuildRing(const UIRect& rect, const ShapeParams& params, float amount, Fill
     const bool radial = params.method == Image::FillMethod::Radial360;
     const RadialSpan span =
         radial ? RadialFillSpan(params.origin, params.clockwise, amount) : RadialSpan{0.0f, kTwoPi};
-    const float step = kTwoPi / static_cast<float>(kCircleSegments);
+    const float step = kTwoPi / static_cast<float>(std::max(params.circleSegments, 4));
     const int segments = std::max(1, static_cast<int>(std::ceil(std::fabs(span.sweep) / step - 1e-4f)));
     const bool cut = !radial && amount < 1.0f;
     Vector2 normal, origin;
@@ -119,6 +119,20 @@ void BuildRing(const UIRect& rect, const ShapeParams& params, float amount, Fill
 }  // namespace
 
 // ---------------------------------------------------------------- [SECTION] Shapes and fills
+int CircleSegments(float radiusPixels, int fewest) {
+    // A chord of a segment of angle t lies r (1 - cos(t / 2)) inside the arc at most.
+    constexpr float kMaxError = 0.2f;  // pixels
+    int segments = kCircleSegments;
+    if (radiusPixels > kMaxError) {
+        const float half = std::acos(1.0f - kMaxError / radiusPixels);
+        segments = static_cast<int>(std::ceil(math::kPi / std::max(half, 1e-3f)));
+    } else {
+        segments = fewest;
+    }
+    segments = (segments + 3) / 4 * 4;
+    return std::clamp(segments, std::max((fewest + 3) / 4 * 4, 4), kCircleSegments);
+}
+
 ShapeParams ShapeParams::Of(const Image& image) {
     ShapeParams s;
     s.shape = image.EffectiveShape();
@@ -157,8 +171,9 @@ void BuildShapeOutline(const UIRect& rect, const ShapeParams& params, std::vecto
         case Image::Shape::Circle:
         case Image::Shape::Ring: {
             const Vector2 c = rect.Center();
-            for (int i = 0; i < kCircleSegments; ++i) {
-                const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(kCircleSegments);
+            const int segments = std::max(params.circleSegments, 4);
+            for (int i = 0; i < segments; ++i) {
+                const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
                 out.push_back(
                     {c.x + rect.width * 0.5f * std::cos(a), c.y + rect.height * 0.5f * std::sin(a)});
             }
@@ -167,7 +182,7 @@ void BuildShapeOutline(const UIRect& rect, const ShapeParams& params, std::vecto
         case Image::Shape::RoundedRectangle: {
             const float r = std::min({params.cornerRadius, rect.width * 0.5f, rect.height * 0.5f});
             if (r > 0.0f) {
-                const int segments = kCircleSegments / 4;
+                const int segments = std::max(params.circleSegments / 4, 1);
                 Arc(out, {rect.XMax() - r, rect.y + r}, r, -kQuarterTurn, 0.0f, segments);
                 Arc(out, {rect.XMax() - r, rect.YMax() - r}, r, 0.0f, kQuarterTurn, segments);
                 Arc(out, {rect.x + r, rect.YMax() - r}, r, kQuarterTurn, math::kPi, segments);

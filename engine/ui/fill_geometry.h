@@ -21,6 +21,8 @@ struct ShapeParams {
     Image::Origin origin = Image::Origin::Left;
     bool clockwise = true;
     float amount = 1.0f;
+    // Segments of a full circle (a multiple of 4: a rounded corner takes a quarter of them).
+    int circleSegments = 48;
 
     static ShapeParams Of(const Image& image);
 };
@@ -46,8 +48,12 @@ struct FillGeometry {
     std::vector<Vector2> scratchA, scratchB, scratchC;
 };
 
-// Segments of a full circle or ring; rounded corners use a quarter of them each.
+// Segments of a full circle or ring at most; rounded corners use a quarter of them each.
 inline constexpr int kCircleSegments = 48;
+// The segments a full circle of `radiusPixels` on the screen needs so that no chord strays more
+// than a fifth of a pixel from the arc: a multiple of 4 from `fewest` up to kCircleSegments (a
+// small badge needs 16, a 60-pixel button 40).
+int CircleSegments(float radiusPixels, int fewest = 8);
 
 // The visible part of the shape in `rect` (empty for amount 0).
 void BuildFillGeometry(const UIRect& rect, const ShapeParams& params, FillGeometry& out);

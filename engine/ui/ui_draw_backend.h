@@ -91,9 +91,12 @@ struct UIDrawSystem::Backend {
     ImFont* regular = nullptr;
     ImFont* bold = nullptr;  // the regular font when the bold one is missing
     bool fallback = false;
-    ui::FillGeometry fill;                // scratch for shapes
-    std::vector<TextLine> lines;          // scratch for text
-    std::vector<Vector2> points;          // scratch for strokes
+    ui::FillGeometry fill;        // scratch for shapes
+    std::vector<TextLine> lines;  // scratch for text
+    std::vector<Vector2> points;  // scratch for strokes
+    // Screen pixels a canvas unit of the node being drawn covers: curves take the segments that
+    // size needs.
+    float pixelsPerUnit = 1.0f;
     std::vector<KeptLayer> kept;          // one per canvas layer seen lately
     std::vector<ImDrawList*> frameLists;  // this frame's lists in drawing order (ImGui's own first)
     uint64_t frame = 0;

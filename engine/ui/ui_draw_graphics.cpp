@@ -25,7 +25,8 @@ namespace {
 constexpr float kGlyphOnBadge = 0.62f;
 // The pictogram's radius when drawn without a badge.
 constexpr float kGlyphAlone = 0.92f;
-// Segments of the small discs that round the ends and joins of strokes.
+// Segments of the small discs that round the ends and joins of strokes, at most (a disc a pixel
+// or two across takes fewer).
 constexpr int kCapSegments = 12;
 // Drawn for bytes that are not UTF-8 and for characters outside the 16-bit glyph table.
 constexpr unsigned kReplacementCharacter = 0xFFFD;
@@ -125,8 +126,15 @@ void TransformVertices(ImDrawList& list, int first, const Affine2& toCanvas,
 // Maps the icon's unit square onto a circle of `radius` around `center` (draw space).
 class DrawListPainter final : public IconPainter {
   public:
-    DrawListPainter(ImDrawList& list_, ImVec2 center_, float radius_, ImU32 main_, ImU32 cutout_)
-        : list(list_), center(center_), radius(radius_), main(main_), cutout(cutout_), ink(main_) {}
+    DrawListPainter(ImDrawList& list_, ImVec2 center_, float radius_, ImU32 main_, ImU32 cutout_,
+                    float pixelsPerUnit)
+        : list(list_),
+          center(center_),
+          radius(radius_),
+          main(main_),
+          cutout(cutout_),
+          ink(main_),
+          capSegments(std::min(kCapSegments, ui::CircleSegments(Stroke() * 0.5f * pixelsPerUnit, 4))) {}
 
     void SetInk(Ink which) override { ink = which == Ink::Main ? main : cutout; }
     void Line(Vector2 a, Vector2 b) override {
@@ -140,7 +148,7 @@ class DrawListPainter final : public IconPainter {
         for (int i = 0; i < count; ++i) points[i] = Map(p[i]);
         list.AddPolyline(points.Data, count, ink, closed ? ImDrawFlags_Closed : ImDrawFlags_None, Stroke());
         // Round caps and joins keep every stroke of the family looking alike.
-        for (int i = 0; i < count; ++i) list.AddCircleFilled(points[i], Stroke() * 0.5f, ink, kCapSegments);
+        for (int i = 0; i < count; ++i) list.AddCircleFilled(points[i], Stroke() * 0.5f, ink, capSegments);
     }
     void Circle(Vector2 c, float r) override { list.AddCircle(Map(c), r * radius, ink, 0, Stroke()); }
     void Disc(Vector2 c, float r) override { list.AddCircleFilled(Map(c), r * radius, ink, 0); }
@@ -151,8 +159,8 @@ class DrawListPainter final : public IconPainter {
         const ImVec2 first = list._Path.Data[0];
         const ImVec2 last = list._Path.Data[list._Path.Size - 1];
         list.PathStroke(ink, ImDrawFlags_None, Stroke());
-        list.AddCircleFilled(first, Stroke() * 0.5f, ink, kCapSegments);
-        list.AddCircleFilled(last, Stroke() * 0.5f, ink, kCapSegments);
+        list.AddCircleFilled(first, Stroke() * 0.5f, ink, capSegments);
+        list.AddCircleFilled(last, Stroke() * 0.5f, ink, capSegments);
     }
     void Box(Vector2 min, Vector2 max, float rounding) override {
         list.AddRect(Map({min.x, max.y}), Map({max.x, min.y}), ink, rounding * radius, 0, Stroke());
@@ -177,6 +185,7 @@ class DrawListPainter final : public IconPainter {
     ImVec2 center;
     float radius;
     ImU32 main, cutout, ink;
+    int capSegments;  // declared after `radius`, which Stroke() reads
 };
 
 void DrawIcon(ImDrawList& list, const Sprite& sprite, const UIRect& square, Color badge, float alpha,
@@ -187,6 +196,7 @@ void DrawIcon(ImDrawList& list, const Sprite& sprite, const UIRect& square, Colo
     if (sprite.badge && !Invisible(badgeInk)) {
         ui::ShapeParams params = fill ? *fill : ui::ShapeParams{};
         params.shape = Image::Shape::Circle;
+        params.circleSegments = ui::CircleSegments(square.width * 0.5f * backend.pixelsPerUnit);
         ui::BuildFillGeometry(square, params, backend.fill);
         FillPieces(list, backend.fill, badgeInk);
     }
@@ -194,7 +204,7 @@ void DrawIcon(ImDrawList& list, const Sprite& sprite, const UIRect& square, Colo
     const ImU32 mainInk = ToU32(ink, alpha);
     if (Invisible(mainInk) && Invisible(badgeInk)) return;
     const float r = square.width * 0.5f * (sprite.badge ? kGlyphOnBadge : kGlyphAlone);
-    DrawListPainter painter(list, ToDraw(square.Center()), r, mainInk, badgeInk);
+    DrawListPainter painter(list, ToDraw(square.Center()), r, mainInk, badgeInk, backend.pixelsPerUnit);
     ui::PaintIcon(sprite.name, painter);
 }
 
@@ -208,7 +218,12 @@ UIRect CenteredSquare(const UIRect& r) {
 void DrawImage(UIDrawSystem::Backend& backend, ImDrawList& list, const Image& image, const UIRect& r,
                float alpha) {
     const Color color = image.color * image.Tint();
-    const ui::ShapeParams params = ui::ShapeParams::Of(image);
+    ui::ShapeParams params = ui::ShapeParams::Of(image);
+    // As many segments as the curve's size on the screen needs.
+    const float curve = params.shape == Image::Shape::RoundedRectangle
+                            ? std::min({params.cornerRadius, r.width * 0.5f, r.height * 0.5f})
+                            : std::max(r.width, r.height) * 0.5f;
+    params.circleSegments = ui::CircleSegments(curve * backend.pixelsPerUnit);
     if (image.sprite.IsSet()) {
         DrawIcon(list, image.sprite, CenteredSquare(r), color, alpha, backend, &params);
         return;
@@ -226,7 +241,8 @@ void DrawImage(UIDrawSystem::Backend& backend, ImDrawList& list, const Image& im
                                         : ui::RadialSpan{0.0f, 2.0f * math::kPi};
         const bool full = std::fabs(span.sweep) >= 2.0f * math::kPi - 1e-4f;
         const int segments = std::max(
-            2, static_cast<int>(std::ceil(std::fabs(span.sweep) / (2.0f * math::kPi) * ui::kCircleSegments)));
+            2,
+            static_cast<int>(std::ceil(std::fabs(span.sweep) / (2.0f * math::kPi) * params.circleSegments)));
         thread_local ImVector<ImVec2> points;
         const int count = full ? segments : segments + 1;
         points.resize(count);
@@ -312,6 +328,8 @@ void DrawParticles(UIDrawSystem::Backend& backend, ImDrawList& list, const UIPar
 void DrawNode(UIDrawSystem::Backend& backend, ImDrawList& list, const UIRegistry::Node& node,
               const PlaneProjection& projection) {
     const UIRect r = node.rect->Rect();
+    const Affine2& m = node.toCanvas;
+    backend.pixelsPerUnit = projection.pixelsPerUnit * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     if (projection.world) {
         // A widget reaching behind the camera would unfold across the screen: leave it out.
         const Vector2 corners[4] = {r.Min(), {r.XMax(), r.y}, r.Max(), {r.x, r.YMax()}};
@@ -340,6 +358,7 @@ void DrawNode(UIDrawSystem::Backend& backend, ImDrawList& list, const UIRegistry
     }
     if (node.particles) {
         const int first = list.VtxBuffer.Size;
+        backend.pixelsPerUnit = projection.pixelsPerUnit;  // particles are placed untransformed
         DrawParticles(backend, list, *node.particles, node.alpha);
         TransformVertices(list, first, Affine2::Identity(), projection);
     }

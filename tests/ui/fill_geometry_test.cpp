@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/ui/fill_geometry.h"
 
@@ -135,3 +136,38 @@ TEST(FillGeometry, LinearAndRadialFillsOfRectanglesKeepTheirShare) {
     EXPECT_NEAR(Area(g), 200.0f * 200.0f - (4.0f - math::kPi) * 30.0f * 30.0f, 10.0f);
     EXPECT_FALSE(g.Contains({98.0f, 98.0f}));
 }
+
+namespace {
+
+TEST(FillGeometry, ACircleTakesTheSegmentsItsSizeOnTheScreenNeeds) {
+    int previous = 0;
+    for (const float radius : {0.5f, 2.0f, 10.0f, 20.0f, 40.0f, 60.0f, 200.0f, 2000.0f}) {
+        const int n = ui::CircleSegments(radius);
+        EXPECT_EQ(n % 4, 0) << radius;
+        EXPECT_GE(n, previous) << "a bigger circle never takes fewer";
+        EXPECT_LE(n, ui::kCircleSegments);
+        // No chord strays more than a fifth of a pixel inside the arc, below the cap.
+        if (n < ui::kCircleSegments) {
+            EXPECT_LE(radius * (1.0f - std::cos(math::kPi / static_cast<float>(n))), 0.2f) << radius;
+        }
+        previous = n;
+    }
+    EXPECT_LT(ui::CircleSegments(20.0f), ui::kCircleSegments) << "a badge needs fewer than the cap";
+    EXPECT_EQ(ui::CircleSegments(0.1f, 4), 4) << "a disc under a pixel: the fewest asked for";
+
+    // The outline of a shape follows the count asked for: a rounded corner a quarter of it.
+    ShapeParams circle;
+    circle.shape = Image::Shape::Circle;
+    circle.circleSegments = 16;
+    std::vector<Vector2> outline;
+    ui::BuildShapeOutline(kSquare, circle, outline);
+    EXPECT_EQ(outline.size(), 16u);
+    ShapeParams rounded;
+    rounded.shape = Image::Shape::RoundedRectangle;
+    rounded.cornerRadius = 10.0f;
+    rounded.circleSegments = 16;
+    ui::BuildShapeOutline(kSquare, rounded, outline);
+    EXPECT_EQ(outline.size(), 4u * (16u / 4u + 1u));
+}
+
+}  // namespace
