@@ -52,18 +52,18 @@ void OcclusionBuffer::SetViewport(int pixelsWide_, int pixelsHigh_) {
     partialFar.assign(cells, -kNothing);
     offScreen.assign(cells, 0);
     // The last column and row of cells may reach past the screen: those pixels never need cover.
-    for (int j = 0; j < height; ++j) {
-        for (int i = 0; i < width; ++i) {
-            uint64_t mask = 0;
-            for (int r = 0; r < kCellPixels; ++r) {
-                for (int k = 0; k < kCellPixels; ++k) {
-                    if (i * kCellPixels + k >= pixelsWide || j * kCellPixels + r >= pixelsHigh)
-                        mask |= uint64_t{1} << (r * kCellPixels + k);
-                }
-            }
-            offScreen[static_cast<size_t>(j * width + i)] = mask;
-        }
-    }
+    auto pastEdge = [](int cell, int pixels) {
+        uint64_t mask = 0;  // the bits of one row (columns) or one column (rows) past `pixels`
+        for (int k = 0; k < kCellPixels; ++k)
+            if (cell * kCellPixels + k >= pixels) mask |= uint64_t{1} << k;
+        return mask;
+    };
+    const uint64_t lastColumn = pastEdge(width - 1, pixelsWide) * 0x0101010101010101ull;  // every row
+    uint64_t lastRow = 0;
+    for (int r = 0; r < kCellPixels; ++r)
+        if ((height - 1) * kCellPixels + r >= pixelsHigh) lastRow |= uint64_t{0xFF} << (r * kCellPixels);
+    for (int j = 0; j < height; ++j) offScreen[static_cast<size_t>(j * width + width - 1)] |= lastColumn;
+    for (int i = 0; i < width; ++i) offScreen[static_cast<size_t>((height - 1) * width + i)] |= lastRow;
 }
 
 void OcclusionBuffer::Begin(const Matrix4& viewProjection_, Vector3 eye_, Vector3 forward_,

@@ -110,6 +110,19 @@ TEST(Occlusion, ADiagonalPlankIsJudgedByItsFacesNotItsScreenBox) {
     EXPECT_TRUE(b.IsVisible(Box({-2.5f, 2.5f, 10.0f}, {0.3f, 0.3f, 0.3f}), kLo, kHi));
 }
 
+TEST(Occlusion, CellsReachingPastTheScreensEdgeNeedOnlyTheirPixelsOnIt) {
+    // 1028 x 580: the last column and row of cells are half off the screen. A wall ending exactly
+    // at the right edge (16:9 at 60 degrees: 5.029 m either side at its face, 4.9 m ahead) covers them.
+    const Vector3 eye{};
+    OcclusionBuffer b;
+    b.SetViewport(1028, 580);
+    EXPECT_EQ(b.Width(), 129);
+    EXPECT_EQ(b.Height(), 73);
+    b.Begin(ViewProjection(eye), eye, {0.0f, 0.0f, 1.0f}, false);
+    b.AddBox(Box({-0.4853f, 0.0f, 5.0f}, {11.0294f, 8.0f, 0.2f}), kLo, kHi);
+    EXPECT_FALSE(b.IsVisible(Box({10.06f, 0.0f, 10.0f}, {0.3f, 0.3f, 0.3f}), kLo, kHi));
+}
+
 TEST(Occlusion, ABoxWithItsFrontLeftOpenHidesNothing) {
     const Vector3 eye{};
     const Matrix4 crate = Box({0.0f, 0.0f, 8.0f}, {1.0f, 1.0f, 1.0f});
