@@ -50,20 +50,18 @@ void OcclusionBuffer::SetViewport(int pixelsWide_, int pixelsHigh_) {
     depth.assign(cells, kNothing);
     partial.assign(cells, 0);
     partialFar.assign(cells, -kNothing);
-    offScreen.assign(cells, 0);
     // The last column and row of cells may reach past the screen: those pixels never need cover.
     auto pastEdge = [](int cell, int pixels) {
-        uint64_t mask = 0;  // the bits of one row (columns) or one column (rows) past `pixels`
+        uint64_t bits = 0;  // pixel k of the cell's row (or column) lies past `pixels`
         for (int k = 0; k < kCellPixels; ++k)
-            if (cell * kCellPixels + k >= pixels) mask |= uint64_t{1} << k;
-        return mask;
+            if (cell * kCellPixels + k >= pixels) bits |= uint64_t{1} << k;
+        return bits;
     };
-    const uint64_t lastColumn = pastEdge(width - 1, pixelsWide) * 0x0101010101010101ull;  // every row
-    uint64_t lastRow = 0;
+    lastColumnOff = pastEdge(width - 1, pixelsWide) * 0x0101010101010101ull;  // the same in every row
+    lastRowOff = 0;
+    const uint64_t rows = pastEdge(height - 1, pixelsHigh);
     for (int r = 0; r < kCellPixels; ++r)
-        if ((height - 1) * kCellPixels + r >= pixelsHigh) lastRow |= uint64_t{0xFF} << (r * kCellPixels);
-    for (int j = 0; j < height; ++j) offScreen[static_cast<size_t>(j * width + width - 1)] |= lastColumn;
-    for (int i = 0; i < width; ++i) offScreen[static_cast<size_t>((height - 1) * width + i)] |= lastRow;
+        if ((rows >> r) & 1u) lastRowOff |= uint64_t{0xFF} << (r * kCellPixels);
 }
 
 void OcclusionBuffer::Begin(const Matrix4& viewProjection_, Vector3 eye_, Vector3 forward_,
@@ -75,7 +73,9 @@ void OcclusionBuffer::Begin(const Matrix4& viewProjection_, Vector3 eye_, Vector
     occluders = 0;
     any = false;
     std::fill(depth.begin(), depth.end(), kNothing);
-    std::copy(offScreen.begin(), offScreen.end(), partial.begin());
+    std::fill(partial.begin(), partial.end(), uint64_t{0});
+    for (int j = 0; j < height; ++j) partial[static_cast<size_t>(j * width + width - 1)] |= lastColumnOff;
+    for (int i = 0; i < width; ++i) partial[static_cast<size_t>((height - 1) * width + i)] |= lastRowOff;
     std::fill(partialFar.begin(), partialFar.end(), -kNothing);
 }
 

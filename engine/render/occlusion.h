@@ -102,7 +102,8 @@ class OcclusionBuffer {
     // farthest of their depths there.
     std::vector<uint64_t> partial;
     std::vector<float> partialFar;
-    std::vector<uint64_t> offScreen;  // the pixels of each cell beyond the screen's edge
+    // The pixels of the last column's and the last row's cells beyond the screen's edge.
+    uint64_t lastColumnOff = 0, lastRowOff = 0;
 };
 
 }  // namespace engine

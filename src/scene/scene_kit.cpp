@@ -172,9 +172,9 @@ engine::GameObject* Builder::Block(std::string name, engine::Transform* parent, 
                                    engine::Vector3 max, const MaterialPtr& material, Body body,
                                    uint8_t faces) const {
     faces &= engine::kBoxAllFaces;
-    const MeshPtr& mesh = faces != 0 ? kit.meshes.boxFaces[faces] : kit.meshes.box;
-    engine::GameObject* block = Shape(std::move(name), parent, mesh, material, (min + max) * 0.5f, max - min,
-                                      engine::Vector3::Zero(), body);
+    if (faces == 0) faces = engine::kBoxAllFaces;  // a box of no faces is taken for a whole one
+    engine::GameObject* block = Shape(std::move(name), parent, kit.meshes.boxFaces[faces], material,
+                                      (min + max) * 0.5f, max - min, engine::Vector3::Zero(), body);
     // A big box (a wall, a floor, a ceiling, a door, a counter) hides whatever stands behind it:
     // the renderer leaves that out. Small ones would cost more to draw into the occlusion picture
     // than they hide.
@@ -184,7 +184,7 @@ engine::GameObject* Builder::Block(std::string name, engine::Transform* parent, 
         std::max(std::min(sides[0], sides[1]), std::min(std::max(sides[0], sides[1]), sides[2]));
     auto* renderer = block->GetComponent<engine::MeshRenderer>();
     renderer->occluder = second >= kOccluderSpan;
-    renderer->occluderFaces = faces != 0 ? faces : uint8_t{engine::kBoxAllFaces};
+    renderer->occluderFaces = faces;
     return block;
 }
 
