@@ -56,7 +56,10 @@ bool Session::Start(std::string* error) {
     world = std::make_unique<engine::World>();
     world->AddSystem(std::make_unique<FlushPreferencesOnPause>());
     if (window) {
-        engine::Renderer::Install(*world);
+        if (engine::Renderer* renderer = engine::Renderer::Install(*world)) {
+            engine::Window* shown = window;
+            renderer->SetPresenter([shown] { shown->Present(); });
+        }
         engine::AudioSystem::Of(*world).OpenDevice();
     } else {
         // Nothing shows the UI headless: layout still runs, tessellation does not.
@@ -73,7 +76,9 @@ void Session::Step(float seconds) {
     if (!world) return;
     if (window) window->PumpEvents(*world);
     world->Step(seconds);
-    if (window) window->Present();
+    // The renderer presents each frame at the start of the next render phase, once it has
+    // rasterised; without one the window is swapped here.
+    if (window && !engine::Renderer::Of(*world)) window->Present();
 }
 
 bool Session::CloseRequested() const {

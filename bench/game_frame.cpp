@@ -224,8 +224,15 @@ class Walkers {
     std::vector<Walker> agents;
 };
 
-void RunFrames(benchmark::State& state, app::Session& session, RouteWalker& walker, Walkers* walkers,
-               engine::Renderer* renderer) {
+// In a window each Step's render phase waits for the previous frame's raster before presenting
+// it, so an iteration is a whole frame period there too.
+// A window's frame is presented by the next frame's render phase: a start is timed to the frame
+// on the screen, so it is presented now.
+void ShowFrame(app::Session& session) {
+    if (engine::Renderer* renderer = engine::Renderer::Of(session.GetWorld())) renderer->PresentPending();
+}
+
+void RunFrames(benchmark::State& state, app::Session& session, RouteWalker& walker, Walkers* walkers) {
     uint64_t allocations = 0;
     for (auto _ : state) {
         walker.Steer();
@@ -233,7 +240,6 @@ void RunFrames(benchmark::State& state, app::Session& session, RouteWalker& walk
         const uint64_t before = bench::Allocations();
         session.Step();
         allocations += bench::Allocations() - before;
-        if (renderer) renderer->WaitForGpu();
     }
     walker.Report(state);
     if (bench::kAllocationsCounted) {
@@ -262,7 +268,7 @@ void Logic(benchmark::State& state, bool peak) {
         if (walkers) walkers->Update();
         session.Step();
     }
-    RunFrames(state, session, walker, walkers.get(), nullptr);
+    RunFrames(state, session, walker, walkers.get());
 }
 
 void LogicWalking(benchmark::State& state) {
@@ -293,8 +299,8 @@ void RenderWalking(benchmark::State& state) {
         return;
     }
     RouteWalker walker(session.GetWorld());
+    RunFrames(state, session, walker, nullptr);
     engine::Renderer* renderer = engine::Renderer::Of(session.GetWorld());
-    RunFrames(state, session, walker, nullptr, renderer);
     if (renderer) {
         state.counters["draw_calls"] = renderer->LastFrame().drawCalls;
         state.counters["triangles"] = static_cast<double>(renderer->LastFrame().triangles);
@@ -428,7 +434,10 @@ int BootChild(bool inWindow) {
         const auto now = Clock::now();
         session.Step(std::min(0.1f, std::chrono::duration<float>(now - last).count()));
         last = now;
-        if (frames++ == 0) firstFrame = Clock::now();
+        if (frames++ == 0) {
+            ShowFrame(session);
+            firstFrame = Clock::now();
+        }
         if (timedEnd == Clock::time_point{} && session.GetWorld().ActiveScene().BuildIndex() == 0 &&
             session.GetWorld().GetTime().unscaledTime + 1e-4 >= timeout) {
             timedEnd = Clock::now();
@@ -439,6 +448,7 @@ int BootChild(bool inWindow) {
     }
     const auto lastLoading = Clock::now();
     session.Step();  // the first frame of the restaurant
+    ShowFrame(session);
     const auto first = Clock::now();
     double bake = 0.0;
     if (const engine::NavigationSystem* nav = engine::NavigationSystem::Find(session.GetWorld()))

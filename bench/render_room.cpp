@@ -5,8 +5,10 @@
 //   SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 build/release/bench/bench_render_room
 //       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true   (one line)
 //
-// Each iteration is one whole window frame (events, the game's frame with its render phase, a wait
-// for the GL to finish, the swap), so the time is the real cost of a frame. Counters:
+// Each iteration is one whole window frame as the game runs it: events, the game's frame, and in
+// its render phase first the wait for the previous frame to finish rasterising and its swap, then
+// this frame handed to the GL. In steady state an iteration's time is the frame period a player
+// sees (the raster of one frame runs alongside the next frame's logic). Counters:
 //   ms_per_frame      wall time of a frame (the benchmark's own time column is the same)
 //   cpu_ms_per_frame  CPU time of the whole process per frame, the rasteriser's threads included
 //   draw_calls        the renderer's draw calls in the last frame (scene, sky, outlines, UI)
@@ -16,7 +18,8 @@
 //                     the mean, not these
 //   main_cpu_ms       CPU time of the game's own thread per frame (logic, UI, the GL's vertex
 //                     work and triangle setup); the rasteriser's threads do the rest
-//   wait_ms           time spent waiting for the rasteriser after the frame was handed over
+//   wait_ms           time the render phase waited for the previous frame's raster to finish
+//                     (what the rasteriser takes beyond the game thread's own work)
 //   occluders, occluded  boxes drawn into the occlusion picture, renderers it left out
 //   fragments         the opaque pass's fragments rasterised (interpolated, depth-tested) in one
 //                     more frame after the timing; fragments_passed those that passed the depth
@@ -131,11 +134,8 @@ void RoomView(benchmark::State& state) {
             const double c0 = ThreadCpuSeconds();
             session.Step();
             mainCpu += ThreadCpuSeconds() - c0;
-            const auto t1 = Clock::now();
-            renderer->WaitForGpu();
-            const auto t2 = Clock::now();
-            waitMs += ms(t1, t2);
-            frameMs.push_back(ms(t0, t2));
+            waitMs += renderer->LastFrame().presentWaitMs;
+            frameMs.push_back(ms(t0, Clock::now()));
             if (alternate) (occlusion ? onMs : offMs).push_back(frameMs.back());
             rebuilds += ui.LastFrame().canvasesRebuilt;
         }

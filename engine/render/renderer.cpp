@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -35,6 +36,9 @@ constexpr float kOutlineWidthAt720 = 3.0f;
 constexpr float kReferenceLines = 720.0f;
 // The outline loop samples a (2r + 1)^2 square per pixel: beyond this the cost is not worth it.
 constexpr int kMaxOutlineRadius = 8;
+// A wait for the frame in flight is asked in slices of this many nanoseconds (a driver may cap
+// one wait); it goes on until the frame is done, which it always is.
+constexpr uint64_t kPresentWaitSliceNs = 100'000'000;
 // Uploaded meshes whose Mesh is gone are freed every this many frames.
 constexpr uint64_t kSweepEveryFrames = 120;
 // Floats per particle instance: centre and size, colour.
@@ -128,6 +132,11 @@ struct Renderer::Impl {
     // and those that passed the depth test.
     void EndFragmentCount(long long& rasterised, long long& passed);
     uint64_t frames = 0;
+    // With a presenter: the last frame, handed to the GL and not yet presented (its end's fence).
+    std::function<void()> presenter;
+    GLsync inFlight = nullptr;
+    // Waits for the frame in flight, presents it and forgets it; the milliseconds waited.
+    double PresentInFlight();
     bool haveFrame = false;
     // The window's own framebuffer has a depth buffer: frames are drawn straight into it, and the
     // offscreen target is only drawn for a capture. Without one (a bare offscreen context) every
@@ -367,8 +376,10 @@ bool Renderer::Impl::Start() {
 
 void Renderer::Impl::Release() {
     // Leave nothing of ours bound: a program deleted while current lives on as the current one,
-    // and the next renderer on this context (a relaunch) would have the UI pass save and restore
-    // it, raising GL_INVALID_VALUE on its first frame.
+    // and the next renderer on this context (a relaunch) would find it there. A frame in flight
+    // is dropped unshown: the window is going with the renderer.
+    if (inFlight != nullptr) glDeleteSync(inFlight);
+    inFlight = nullptr;
     glUseProgram(0);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -719,6 +730,28 @@ void Renderer::RenderFrame() {
     if (impl->ready) impl->Frame();
 }
 
+double Renderer::Impl::PresentInFlight() {
+    if (inFlight == nullptr) return 0.0;
+    const auto start = std::chrono::steady_clock::now();
+    GLenum waited = GL_TIMEOUT_EXPIRED;
+    while (waited == GL_TIMEOUT_EXPIRED)
+        waited = glClientWaitSync(inFlight, GL_SYNC_FLUSH_COMMANDS_BIT, kPresentWaitSliceNs);
+    glDeleteSync(inFlight);
+    inFlight = nullptr;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (presenter) presenter();
+    return ms;
+}
+
+void Renderer::SetPresenter(std::function<void()> present) {
+    impl->presenter = std::move(present);
+}
+
+void Renderer::PresentPending() {
+    if (impl->ready) impl->PresentInFlight();
+}
+
 void Renderer::Impl::DrawPasses(int width, int height) {
     stats = FrameStats{};
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -776,6 +809,8 @@ void Renderer::Impl::DrawPasses(int width, int height) {
 }
 
 void Renderer::Impl::Frame() {
+    // The previous frame has rasterised while this one's logic ran: show it before drawing over it.
+    const double waitedMs = PresentInFlight();
     const int width = Screen::Width(), height = Screen::Height();
     // 1. target: the window itself, or the offscreen target copied to it afterwards
     if (drawIntoWindow) {
@@ -797,6 +832,12 @@ void Renderer::Impl::Frame() {
     haveFrame = true;
     frameWidth = width;
     frameHeight = height;
+    stats.presentWaitMs = waitedMs;
+    if (presenter) {
+        // Handed over now, so the rasteriser starts while the next frame's logic runs.
+        inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    }
 
     // Once: a GL error here means a call outside what this driver (or a later ES port) accepts.
     if (frames == 0) {
@@ -821,6 +862,10 @@ void Renderer::SetShadingClasses(bool enabled) {
 
 void Renderer::SetOcclusion(bool enabled) {
     impl->options.occlusion = enabled;
+}
+
+void Renderer::SetUntexturedUiShapes(bool enabled) {
+    impl->ui.untexturedShapes = enabled;
 }
 
 void Renderer::SetCountFragments(bool enabled) {

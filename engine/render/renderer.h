@@ -16,7 +16,14 @@
 //   6. particles   camera-facing discs, blended
 //   7. UI          the ImGui frame the UI module built (order 900), if any
 //   8. present     from the offscreen target, copied to the window's framebuffer; drawn into the
-//                  window, nothing to do. Window::Present swaps
+//                  window, nothing to do. The frame is then handed to the GL and left to rasterise
+//                  (a fence marks its end); with a presenter set (the window's swap), the next
+//                  render phase waits for that fence and presents the frame before drawing anew
+// Rationale for the frame in flight: a software GL rasterises on its own threads only once a frame
+// is handed over, and a swap waits for it; presenting at once would leave the game thread idle for
+// the whole raster and the rasteriser idle for the game's whole logic. Presenting at the start of
+// the next render phase lets the next frame's logic and UI layout run while this one rasterises,
+// with never more than one frame queued (a GPU's driver queues frames in the same way).
 // Rationale: under a software GL every full-screen pass costs the rasteriser a pass over a million
 // pixels, and the copy was one of the dearest of a frame; so the window takes the frame directly
 // and only a capture draws the same frame again into the offscreen target, where it can be read.
@@ -26,6 +33,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +71,9 @@ class Renderer : public System {
         long long opaqueFragments = -1;
         long long opaqueFragmentsPassed = -1;
         long long uiFragments = -1;  // the overlay's, every one blended
+        // Milliseconds the frame's render phase waited for the previous frame to finish
+        // rasterising before presenting it (0 without a presenter).
+        double presentWaitMs = 0.0;
     };
 
     // Adds the renderer to `world` when a GL 3.3 context is current on this thread and returns it
@@ -86,11 +97,19 @@ class Renderer : public System {
     void SetInstancing(bool enabled);
     void SetShadingClasses(bool enabled);
     void SetOcclusion(bool enabled);
+    // Off: the overlay's flat shapes are drawn through the font atlas like its glyphs (the
+    // comparison of tests and the benchmark; the pixels are the same).
+    void SetUntexturedUiShapes(bool enabled);
     // Counts the opaque pass's fragments (FrameStats): the fill cost a frame pays, the same on any
     // machine. Each frame then waits for the GL to finish that pass: for benchmarks and tests.
     void SetCountFragments(bool enabled);
     // Blocks until the GL has finished the frame (benchmarks time the real work with it).
     void WaitForGpu();
+    // Shows a finished frame (the window's swap). With one set, each frame is presented at the
+    // start of the next render phase, once the GL has finished it; without, the caller presents.
+    void SetPresenter(std::function<void()> present);
+    // Presents the frame still in flight now, if any (the last one before the window goes).
+    void PresentPending();
 
     struct Impl;
 

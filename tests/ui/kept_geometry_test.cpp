@@ -157,4 +157,34 @@ TEST_F(KeptGeometry, ACanvasSlidWhollyOffTheScreenIsNotHandedToTheGlUntilItSlide
     EXPECT_EQ(back.At(320, 10), (Rgb{220, 30, 30})) << "the fill's lower edge shows at the top";
 }
 
+// The overlay's flat shapes are drawn by a program that reads no texture, its glyphs by the
+// textured one, each run in the list's own order: a translucent shape laid over a label must still
+// cover it, and every pixel must match the frame drawn wholly through the atlas.
+TEST_F(KeptGeometry, ShapesDrawnWithoutTheAtlasGiveTheSamePixelsInTheSameOrder) {
+    BuildScreens();
+    RectTransform* top = label->GetTransform().Parent()->GetGameObject().GetComponent<RectTransform>();
+    Image* veil =
+        MakeRect(top, "Veil", {1440.0f, 540.0f}, {500.0f, 120.0f})->GetGameObject().AddComponent<Image>();
+    veil->color = Color::Bytes(20, 90, 200, 140);
+    veil->shape = Image::Shape::RoundedRectangle;
+    Image* badge =
+        MakeRect(top, "Badge", {1700.0f, 600.0f}, {90.0f, 90.0f})->GetGameObject().AddComponent<Image>();
+    badge->color = Color::Bytes(250, 200, 40);
+    badge->shape = Image::Shape::Circle;
+
+    const Frame split = Render();
+    const int splitCalls = renderer->LastFrame().drawCalls;
+    renderer->SetUntexturedUiShapes(false);
+    const Frame textured = Render();
+    const int texturedCalls = renderer->LastFrame().drawCalls;
+    renderer->SetUntexturedUiShapes(true);
+
+    EXPECT_GT(splitCalls, texturedCalls) << "the shapes after the label are a run of their own";
+    ASSERT_EQ(split.pixels.size(), textured.pixels.size());
+    EXPECT_EQ(split.pixels, textured.pixels) << "the white texel reads 1.0: no pixel differs";
+    const Rgb veiled = split.At(960, 360);
+    EXPECT_GT(veiled.b, veiled.r) << "the blue veil shows over the label's row";
+    EXPECT_EQ(split.At(1133, 320), (Rgb{250, 200, 40})) << "the badge over the veil";
+}
+
 }  // namespace

@@ -42,7 +42,12 @@ GLuint Compile(GLenum stage, const char* name, const char* prelude, const char* 
 }  // namespace
 
 GlProgram::~GlProgram() {
+    Release();
+}
+
+void GlProgram::Release() {
     if (program != 0) glDeleteProgram(program);
+    program = 0;
 }
 
 bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,

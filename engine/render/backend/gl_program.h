@@ -24,6 +24,8 @@ class GlProgram {
     bool Build(const char* name, const char* vertexBody, const char* fragmentBody,
                const char* fragmentPrelude = nullptr, const char* vertexPrelude = nullptr);
     void Use() const;
+    // Deletes the program (a later Build makes a new one).
+    void Release();
     // -1 when the program has no such active uniform (the GL ignores writes to -1).
     int Uniform(const char* name) const;
     unsigned int Id() const { return program; }

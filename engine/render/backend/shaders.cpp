@@ -349,4 +349,40 @@ void main() {
 }
 )";
 
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;  // pixels, y down, to clip space
+#if UI_TEXTURED
+out vec2 vUv;
+#endif
+out vec4 vColor;
+
+void main() {
+#if UI_TEXTURED
+    vUv = aUv;
+#endif
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+#if UI_TEXTURED
+uniform sampler2D uTexture;
+in vec2 vUv;
+#endif
+in vec4 vColor;
+out vec4 outColor;
+
+void main() {
+#if UI_TEXTURED
+    outColor = vColor * texture(uTexture, vUv);
+#else
+    outColor = vColor;
+#endif
+}
+)";
+
 }  // namespace engine::render_backend

@@ -4,6 +4,7 @@
 //   mesh      0 position, 1 normal, 2..5 model columns, 6..8 normal-matrix columns, 9 colour,
 //             10 emission (a = unlit)
 //   particle  0 quad corner, 1 centre and size, 2 colour
+//   UI        0 position (pixels), 1 atlas uv, 2 colour (the lists' ImDrawVert)
 #pragma once
 
 namespace engine::render_backend {
@@ -18,6 +19,10 @@ inline constexpr unsigned int kAttribEmission = 10;
 inline constexpr unsigned int kAttribCorner = 0;
 inline constexpr unsigned int kAttribCentreSize = 1;
 inline constexpr unsigned int kAttribParticleColor = 2;
+
+inline constexpr unsigned int kAttribUiPosition = 0;
+inline constexpr unsigned int kAttribUiUv = 1;
+inline constexpr unsigned int kAttribUiColor = 2;
 
 // Fog by distance from the eye: put in front of the fogged fragment stages (mesh, particle),
 // after a "#define FOG_MODE n" line (see FogPrelude).
@@ -37,5 +42,8 @@ extern const char* const kOutlineFragment;
 // Camera-facing particle discs.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+// The overlay, after a "#define UI_TEXTURED n" line: 0 the flat shapes (no texture read), 1 glyphs.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
 
 }  // namespace engine::render_backend
