@@ -180,6 +180,10 @@ struct Renderer::Impl {
     void DrawTransparent();
     void DrawOutlines(const RenderRegistry& registry, int width, int height);
     void DrawParticles(const RenderRegistry& registry);
+    // The frame's CPU side (the eye, the lights, what is drawn; no GL call), so that it runs
+    // while the previous frame still rasterises; then its GL side, drawing what was prepared.
+    void Prepare(int width, int height);
+    const Camera* frameCamera = nullptr;  // the camera Prepare found (null: no camera)
     void DrawPasses(int width, int height);
     void Frame();
 };
@@ -752,8 +756,24 @@ void Renderer::PresentPending() {
     if (impl->ready) impl->PresentInFlight();
 }
 
-void Renderer::Impl::DrawPasses(int width, int height) {
+void Renderer::Impl::Prepare(int width, int height) {
     stats = FrameStats{};
+    frameCamera = Camera::Main();
+    if (!frameCamera) return;
+    RenderRegistry& registry = RenderRegistry::Of(world);
+    view = RenderView::FromCamera(*frameCamera);
+    const Light* sun = RenderSettings::ActiveSun(world);
+    sunTowards = sun ? -sun->Direction() : Vector3::Up();
+    sunColor = sun ? sun->color * std::max(0.0f, sun->intensity) : Color::Black();
+    GatherLights(registry);
+    occlusion.SetViewport(width, height);
+    sceneList.Build(registry.Renderers(), view, options.instancing, options.shadingClasses ? &rooms : nullptr,
+                    options.occlusion ? &occlusion : nullptr);
+    stats.occluders = options.occlusion ? occlusion.Occluders() : 0;
+    stats.occluded = sceneList.Occluded();
+}
+
+void Renderer::Impl::DrawPasses(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -761,7 +781,7 @@ void Renderer::Impl::DrawPasses(int width, int height) {
     glDepthMask(GL_TRUE);
 
     // 2. clear
-    const Camera* camera = Camera::Main();
+    const Camera* camera = frameCamera;
     const Material* sky = RenderSettings::skybox.get();
     const bool drawSky = camera && camera->drawSky && sky;
     const Color clear = camera ? camera->backgroundColor : Color::Black();
@@ -775,19 +795,9 @@ void Renderer::Impl::DrawPasses(int width, int height) {
     // A program that fails to build keeps the last mode's (logged once): a frame with the old fog
     // beats no frame.
     if (camera) {
-        view = RenderView::FromCamera(*camera);
-        const Light* sun = RenderSettings::ActiveSun(world);
-        sunTowards = sun ? -sun->Direction() : Vector3::Up();
-        sunColor = sun ? sun->color * std::max(0.0f, sun->intensity) : Color::Black();
-        GatherLights(registry);
         const int mode = SceneFogMode();
         if (mode != fogMode || rooms.boxCount != roomBoxes) BuildFoggedPrograms(mode, rooms.boxCount);
-        // 3. opaque meshes, then the sky where they left the background
-        occlusion.SetViewport(width, height);
-        sceneList.Build(registry.Renderers(), view, options.instancing,
-                        options.shadingClasses ? &rooms : nullptr, options.occlusion ? &occlusion : nullptr);
-        stats.occluders = options.occlusion ? occlusion.Occluders() : 0;
-        stats.occluded = sceneList.Occluded();
+        // 3. opaque meshes (sceneList, prepared), then the sky where they left the background
         BeginFragmentCount();
         DrawOpaque();
         EndFragmentCount(stats.opaqueFragments, stats.opaqueFragmentsPassed);
@@ -809,9 +819,10 @@ void Renderer::Impl::DrawPasses(int width, int height) {
 }
 
 void Renderer::Impl::Frame() {
+    const int width = Screen::Width(), height = Screen::Height();
+    Prepare(width, height);
     // The previous frame has rasterised while this one's logic ran: show it before drawing over it.
     const double waitedMs = PresentInFlight();
-    const int width = Screen::Width(), height = Screen::Height();
     // 1. target: the window itself, or the offscreen target copied to it afterwards
     if (drawIntoWindow) {
         target = 0;
@@ -914,6 +925,7 @@ bool Renderer::CaptureFrame(int& width, int& height, std::vector<uint8_t>& pixel
         // the offscreen target gives the same pixels.
         if (!impl->scene.Ensure(impl->frameWidth, impl->frameHeight, true)) return false;
         impl->target = impl->scene.Framebuffer();
+        impl->Prepare(impl->frameWidth, impl->frameHeight);
         impl->DrawPasses(impl->frameWidth, impl->frameHeight);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
