@@ -810,7 +810,7 @@ void Renderer::Impl::DrawPasses(int width, int height) {
         DrawParticles(registry);
     }
 
-    // 7. UI (ImGui keeps and restores its own GL state)
+    // 7. UI (it sets its own GL state and leaves blending and the scissor off)
     glBindVertexArray(0);
     BeginFragmentCount();
     ui.Render(stats.drawCalls, stats.triangles);

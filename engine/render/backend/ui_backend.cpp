@@ -248,7 +248,7 @@ void UiBackend::Render(int& drawCalls, long long& triangles) {
             triangles += count / 3;
         }
     }
-    // Leave what the renderer's passes expect to set for themselves in a plain state.
+    // Every pass of the renderer sets the state it needs; a plain one is left behind.
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
