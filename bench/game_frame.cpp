@@ -224,14 +224,14 @@ class Walkers {
     std::vector<Walker> agents;
 };
 
-// In a window each Step's render phase waits for the previous frame's raster before presenting
-// it, so an iteration is a whole frame period there too.
 // A window's frame is presented by the next frame's render phase: a start is timed to the frame
 // on the screen, so it is presented now.
 void ShowFrame(app::Session& session) {
     if (engine::Renderer* renderer = engine::Renderer::Of(session.GetWorld())) renderer->PresentPending();
 }
 
+// In a window each Step's render phase waits for the previous frame's raster before presenting
+// it, so an iteration is a whole frame period there too.
 void RunFrames(benchmark::State& state, app::Session& session, RouteWalker& walker, Walkers* walkers) {
     uint64_t allocations = 0;
     for (auto _ : state) {
