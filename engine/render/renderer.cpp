@@ -39,6 +39,11 @@ constexpr int kMaxOutlineRadius = 8;
 // A wait for the frame in flight is asked in slices of this many nanoseconds (a driver may cap
 // one wait); it goes on until the frame is done, which it always is.
 constexpr uint64_t kPresentWaitSliceNs = 100'000'000;
+// The GL is handed the frame in chunks of this many batches, and once more before the overlay: a
+// software rasteriser works only on what has been flushed, so its threads start on the first
+// batches while the rest are still being recorded (frames about a tenth shorter on 2 threads, for
+// about a tenth more CPU in the rasteriser's threads). 4 to 12 batches measured alike.
+constexpr int kBatchesPerHandOver = 8;
 // Uploaded meshes whose Mesh is gone are freed every this many frames.
 constexpr uint64_t kSweepEveryFrames = 120;
 // Floats per particle instance: centre and size, colour.
@@ -132,6 +137,9 @@ struct Renderer::Impl {
     // and those that passed the depth test.
     void EndFragmentCount(long long& rasterised, long long& passed);
     uint64_t frames = 0;
+    int batchesNotHandedOver = 0;
+    // Hands what is recorded so far to the GL (a flush): drawing the frame goes on meanwhile.
+    void HandOver();
     // With a presenter: the last frame, handed to the GL and not yet presented (its end's fence).
     std::function<void()> presenter;
     GLsync inFlight = nullptr;
@@ -544,6 +552,7 @@ void Renderer::Impl::DrawBatches(const std::vector<DrawBatch>& batches, bool swi
         ++stats.drawCalls;
         ++stats.batches;
         stats.triangles += static_cast<long long>(count / 3) * batch.instanceCount;
+        if (++batchesNotHandedOver >= kBatchesPerHandOver) HandOver();
     }
 }
 
@@ -810,12 +819,19 @@ void Renderer::Impl::DrawPasses(int width, int height) {
         DrawParticles(registry);
     }
 
-    // 7. UI (it sets its own GL state and leaves blending and the scissor off)
+    // 7. UI (it sets its own GL state and leaves blending and the scissor off); the scene goes to
+    // the rasteriser before the overlay's upload and draws are recorded.
+    HandOver();
     glBindVertexArray(0);
     BeginFragmentCount();
     ui.Render(stats.drawCalls, stats.triangles);
     long long uiPassed = 0;
     EndFragmentCount(stats.uiFragments, uiPassed);
+}
+
+void Renderer::Impl::HandOver() {
+    glFlush();
+    batchesNotHandedOver = 0;
 }
 
 void Renderer::Impl::Frame() {
