@@ -20,6 +20,8 @@
 //                     work and triangle setup); the rasteriser's threads do the rest
 //   wait_ms           time the render phase waited for the previous frame's raster to finish
 //                     (what the rasteriser takes beyond the game thread's own work)
+//   hand_overs        flushes a frame that hand the rasteriser a chunk of it early (0 while the
+//                     rasteriser keeps up with the game thread)
 //   occluders, occluded  boxes drawn into the occlusion picture, renderers it left out
 //   fragments         the opaque pass's fragments rasterised (interpolated, depth-tested) in one
 //                     more frame after the timing; fragments_passed those that passed the depth
@@ -120,7 +122,7 @@ void RoomView(benchmark::State& state) {
         long long rebuilds = 0;
         std::vector<double> frameMs, onMs, offMs;
         frameMs.reserve(1 << 14);
-        double mainCpu = 0.0, waitMs = 0.0;
+        double mainCpu = 0.0, waitMs = 0.0, handOvers = 0.0;
         using Clock = std::chrono::steady_clock;
         auto ms = [](Clock::time_point a, Clock::time_point b) {
             return std::chrono::duration<double, std::milli>(b - a).count();
@@ -135,6 +137,7 @@ void RoomView(benchmark::State& state) {
             session.Step();
             mainCpu += ThreadCpuSeconds() - c0;
             waitMs += renderer->LastFrame().presentWaitMs;
+            handOvers += renderer->LastFrame().handOvers;
             frameMs.push_back(ms(t0, Clock::now()));
             if (alternate) (occlusion ? onMs : offMs).push_back(frameMs.back());
             rebuilds += ui.LastFrame().canvasesRebuilt;
@@ -154,6 +157,7 @@ void RoomView(benchmark::State& state) {
         state.counters["p10_ms"] = Percentile10(frameMs);
         state.counters["main_cpu_ms"] = mainCpu * 1e3 / frames;
         state.counters["wait_ms"] = waitMs / frames;
+        state.counters["hand_overs"] = handOvers / frames;
         state.counters["occluders"] = renderer->LastFrame().occluders;
         state.counters["occluded"] = renderer->LastFrame().occluded;
         // One more frame, untimed, with the fill counted: the same on any machine.

@@ -39,11 +39,18 @@ constexpr int kMaxOutlineRadius = 8;
 // A wait for the frame in flight is asked in slices of this many nanoseconds (a driver may cap
 // one wait); it goes on until the frame is done, which it always is.
 constexpr uint64_t kPresentWaitSliceNs = 100'000'000;
-// The GL is handed the frame in chunks of this many batches, and once more before the overlay: a
-// software rasteriser works only on what has been flushed, so its threads start on the first
-// batches while the rest are still being recorded (frames about a tenth shorter on 2 threads, for
-// about a tenth more CPU in the rasteriser's threads). 4 to 12 batches measured alike.
+// When frames wait for the rasteriser, the GL is handed each frame in chunks of this many batches
+// and once more before the overlay: a software rasteriser works only on what has been flushed, so
+// its threads start on the first batches while the rest are still being recorded (frames about a
+// tenth shorter on 2 threads; 4 to 12 batches measured alike). Each chunk costs the rasteriser's
+// threads some CPU (about a tenth more on 2 threads), so when the rasteriser keeps up (many
+// threads: the frame is the game thread's own work) the frame goes in one piece (chunks there made
+// frames a fifth longer on 15 threads).
 constexpr int kBatchesPerHandOver = 8;
+// Chunks are used while the frames' smoothed wait for the frame in flight is above this (ms); the
+// smoothing weighs each new frame by kWaitSmoothing.
+constexpr double kChunkedAboveWaitMs = 0.5;
+constexpr double kWaitSmoothing = 0.1;
 // Uploaded meshes whose Mesh is gone are freed every this many frames.
 constexpr uint64_t kSweepEveryFrames = 120;
 // Floats per particle instance: centre and size, colour.
@@ -137,6 +144,9 @@ struct Renderer::Impl {
     // and those that passed the depth test.
     void EndFragmentCount(long long& rasterised, long long& passed);
     uint64_t frames = 0;
+    // The frames' smoothed wait for the rasteriser (ms), and whether this frame goes in chunks.
+    double smoothedWaitMs = 0.0;
+    bool inChunks = false;
     int batchesNotHandedOver = 0;
     // Hands what is recorded so far to the GL (a flush): drawing the frame goes on meanwhile.
     void HandOver();
@@ -552,7 +562,7 @@ void Renderer::Impl::DrawBatches(const std::vector<DrawBatch>& batches, bool swi
         ++stats.drawCalls;
         ++stats.batches;
         stats.triangles += static_cast<long long>(count / 3) * batch.instanceCount;
-        if (++batchesNotHandedOver >= kBatchesPerHandOver) HandOver();
+        if (inChunks && ++batchesNotHandedOver >= kBatchesPerHandOver) HandOver();
     }
 }
 
@@ -819,9 +829,9 @@ void Renderer::Impl::DrawPasses(int width, int height) {
         DrawParticles(registry);
     }
 
-    // 7. UI (it sets its own GL state and leaves blending and the scissor off); the scene goes to
-    // the rasteriser before the overlay's upload and draws are recorded.
-    HandOver();
+    // 7. UI (it sets its own GL state and leaves blending and the scissor off); in chunks, the scene
+    // goes to the rasteriser before the overlay's upload and draws are recorded.
+    if (inChunks) HandOver();
     glBindVertexArray(0);
     BeginFragmentCount();
     ui.Render(stats.drawCalls, stats.triangles);
@@ -832,6 +842,7 @@ void Renderer::Impl::DrawPasses(int width, int height) {
 void Renderer::Impl::HandOver() {
     glFlush();
     batchesNotHandedOver = 0;
+    ++stats.handOvers;
 }
 
 void Renderer::Impl::Frame() {
@@ -839,6 +850,9 @@ void Renderer::Impl::Frame() {
     Prepare(width, height);
     // The previous frame has rasterised while this one's logic ran: show it before drawing over it.
     const double waitedMs = PresentInFlight();
+    smoothedWaitMs += (waitedMs - smoothedWaitMs) * kWaitSmoothing;
+    inChunks = presenter && smoothedWaitMs > kChunkedAboveWaitMs;
+    batchesNotHandedOver = 0;
     // 1. target: the window itself, or the offscreen target copied to it afterwards
     if (drawIntoWindow) {
         target = 0;

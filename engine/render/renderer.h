@@ -74,6 +74,9 @@ class Renderer : public System {
         // Milliseconds the frame's render phase waited for the previous frame to finish
         // rasterising before presenting it (0 without a presenter).
         double presentWaitMs = 0.0;
+        // Flushes that handed a chunk of the frame to the rasteriser before the frame's end (0
+        // while the rasteriser keeps up, and without a presenter).
+        int handOvers = 0;
     };
 
     // Adds the renderer to `world` when a GL 3.3 context is current on this thread and returns it
