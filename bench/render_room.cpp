@@ -20,7 +20,7 @@
 //                     work and triangle setup); the rasteriser's threads do the rest
 //   wait_ms           time the render phase waited for the previous frame's raster to finish
 //                     (what the rasteriser takes beyond the game thread's own work)
-//   hand_overs        flushes a frame that hand the rasteriser a chunk of it early (0 while the
+//   hand_overs        flushes a frame handing the rasteriser a chunk of it early (0 while the
 //                     rasteriser keeps up with the game thread)
 //   occluders, occluded  boxes drawn into the occlusion picture, renderers it left out
 //   fragments         the opaque pass's fragments rasterised (interpolated, depth-tested) in one

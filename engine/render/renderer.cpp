@@ -42,10 +42,9 @@ constexpr uint64_t kPresentWaitSliceNs = 100'000'000;
 // When frames wait for the rasteriser, the GL is handed each frame in chunks of this many batches
 // and once more before the overlay: a software rasteriser works only on what has been flushed, so
 // its threads start on the first batches while the rest are still being recorded (frames about a
-// tenth shorter on 2 threads; 4 to 12 batches measured alike). Each chunk costs the rasteriser's
-// threads some CPU (about a tenth more on 2 threads), so when the rasteriser keeps up (many
-// threads: the frame is the game thread's own work) the frame goes in one piece (chunks there made
-// frames a fifth longer on 15 threads).
+// tenth shorter on 2 threads; 4 to 12 batches measured alike). Chunks cost the rasteriser's threads
+// about a tenth more CPU, so a frame goes in one piece while the rasteriser keeps up (on 15
+// threads, where the frame is the game thread's own work, chunks made frames a fifth longer).
 constexpr int kBatchesPerHandOver = 8;
 // Chunks are used while the frames' smoothed wait for the frame in flight is above this (ms); the
 // smoothing weighs each new frame by kWaitSmoothing.
@@ -147,7 +146,7 @@ struct Renderer::Impl {
     // The frames' smoothed wait for the rasteriser (ms), and whether this frame goes in chunks.
     double smoothedWaitMs = 0.0;
     bool inChunks = false;
-    int batchesNotHandedOver = 0;
+    int batchesNotHandedOver = 0;  // since the last hand-over; a chunked frame always ends on one
     // Hands what is recorded so far to the GL (a flush): drawing the frame goes on meanwhile.
     void HandOver();
     // With a presenter: the last frame, handed to the GL and not yet presented (its end's fence).
@@ -852,7 +851,6 @@ void Renderer::Impl::Frame() {
     const double waitedMs = PresentInFlight();
     smoothedWaitMs += (waitedMs - smoothedWaitMs) * kWaitSmoothing;
     inChunks = presenter && smoothedWaitMs > kChunkedAboveWaitMs;
-    batchesNotHandedOver = 0;
     // 1. target: the window itself, or the offscreen target copied to it afterwards
     if (drawIntoWindow) {
         target = 0;
